@@ -55,8 +55,10 @@ Statement Prepare(sqlite3* db, const char* sql, int& code) {
     return Statement(raw);
 }
 
+// A null pointer would bind SQL NULL, so an empty view always binds "".
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
-    sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    const char* data = text.data() != nullptr ? text.data() : "";
+    sqlite3_bind_text64(statement, index, data, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
 } // namespace
@@ -74,6 +76,7 @@ SqliteKeyValueStore::Attempt SqliteKeyValueStore::TryOpen(const std::filesystem:
         attempt.fileAtFault = fileAtFault;
         return std::move(attempt);
     };
+    auto failWith = [&fail](sqlite3* db, int code) { return fail(Describe(db, code), !IsContention(code)); };
 
     std::error_code fsError;
     if (file.has_parent_path()) {
@@ -87,50 +90,50 @@ SqliteKeyValueStore::Attempt SqliteKeyValueStore::TryOpen(const std::filesystem:
     sqlite3* raw = nullptr;
     int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Database db(raw);
-    if (code != SQLITE_OK) return fail(Describe(raw, code), !IsContention(code));
+    if (code != SQLITE_OK) return failWith(raw, code);
     sqlite3_extended_result_codes(db.get(), 1);
     sqlite3_busy_timeout(db.get(), 2000);
     if (sqlite3_db_readonly(db.get(), "main") == 1) return fail("it is not writable", true);
 
-    // The first read of the file: a file that is not SQLite fails here.
+    // Everything is checked before the first write, so a file that is not ours
+    // is moved aside exactly as it was. A file that is not SQLite fails here.
+    {
+        int prepared = SQLITE_OK;
+        Statement check = Prepare(db.get(), "PRAGMA integrity_check", prepared);
+        if (prepared != SQLITE_OK) return failWith(db.get(), prepared);
+        code = sqlite3_step(check.get());
+        if (code != SQLITE_ROW) return failWith(db.get(), code);
+        if (ColumnText(check.get(), 0) != "ok")
+            return fail("integrity check failed: " + std::string(ColumnText(check.get(), 0)), true);
+    }
+
+    code = sqlite3_exec(db.get(), kCreateTable, nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) return failWith(db.get(), code);
+    Statements statements;
+    statements.upsert = Prepare(db.get(), kUpsert, code);
+    if (code == SQLITE_OK) statements.remove = Prepare(db.get(), kDelete, code);
+    if (code == SQLITE_OK) statements.removeAll = Prepare(db.get(), kDeleteAll, code);
+    // A table "kv" of another shape fails here.
+    if (code != SQLITE_OK) return failWith(db.get(), code);
+
     {
         int prepared = SQLITE_OK;
         Statement mode = Prepare(db.get(), "PRAGMA journal_mode = WAL", prepared);
-        if (prepared != SQLITE_OK) return fail(Describe(db.get(), prepared), !IsContention(prepared));
+        if (prepared != SQLITE_OK) return failWith(db.get(), prepared);
         code = sqlite3_step(mode.get());
-        if (code != SQLITE_ROW) return fail(Describe(db.get(), code), !IsContention(code));
+        if (code != SQLITE_ROW) return failWith(db.get(), code);
         if (ColumnText(mode.get(), 0) != "wal")
             EngineLog::Warning("Key-value store \"" + file.string() +
                                "\": WAL journal unavailable, using \"" +
                                std::string(ColumnText(mode.get(), 0)) + "\"");
     }
     code = sqlite3_exec(db.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
-    if (code != SQLITE_OK) return fail(Describe(db.get(), code), !IsContention(code));
-
-    {
-        int prepared = SQLITE_OK;
-        Statement check = Prepare(db.get(), "PRAGMA integrity_check", prepared);
-        if (prepared != SQLITE_OK) return fail(Describe(db.get(), prepared), !IsContention(prepared));
-        code = sqlite3_step(check.get());
-        if (code != SQLITE_ROW) return fail(Describe(db.get(), code), !IsContention(code));
-        if (ColumnText(check.get(), 0) != "ok")
-            return fail("integrity check failed: " + std::string(ColumnText(check.get(), 0)), true);
-    }
-
-    code = sqlite3_exec(db.get(), kCreateTable, nullptr, nullptr, nullptr);
-    if (code != SQLITE_OK) return fail(Describe(db.get(), code), !IsContention(code));
-
-    Statements statements;
-    statements.upsert = Prepare(db.get(), kUpsert, code);
-    if (code == SQLITE_OK) statements.remove = Prepare(db.get(), kDelete, code);
-    if (code == SQLITE_OK) statements.removeAll = Prepare(db.get(), kDeleteAll, code);
-    // A table "kv" of another shape fails here.
-    if (code != SQLITE_OK) return fail(Describe(db.get(), code), !IsContention(code));
+    if (code != SQLITE_OK) return failWith(db.get(), code);
 
     MemoryKeyValueStore rows;
     {
         Statement select = Prepare(db.get(), kSelectAll, code);
-        if (code != SQLITE_OK) return fail(Describe(db.get(), code), !IsContention(code));
+        if (code != SQLITE_OK) return failWith(db.get(), code);
         while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
             const std::string_view key = ColumnText(select.get(), 0);
             const int type = sqlite3_column_type(select.get(), 1);
@@ -148,7 +151,7 @@ SqliteKeyValueStore::Attempt SqliteKeyValueStore::TryOpen(const std::filesystem:
             EngineLog::Warning("Key-value store \"" + file.string() + "\": ignoring key \"" +
                                std::string(key) + "\" that holds neither a text nor an int");
         }
-        if (code != SQLITE_DONE) return fail(Describe(db.get(), code), !IsContention(code));
+        if (code != SQLITE_DONE) return failWith(db.get(), code);
     }
 
     attempt.store.reset(new SqliteKeyValueStore(file, std::move(db), std::move(statements), std::move(rows)));
