@@ -184,6 +184,22 @@ INSTANTIATE_TEST_SUITE_P(
             [](const std::filesystem::path& file) { std::filesystem::create_directories(file / "inside"); }}),
     [](const ::testing::TestParamInfo<BrokenDatabase>& info) { return info.param.name; });
 
+TEST(SqliteKeyValueStore, RepeatedBreakageKeepsEveryOldCopy) {
+    test::TempDir dir;
+    const auto file = dir / "player.db";
+    const std::string first = RandomBytes(5000, 4), second = RandomBytes(5000, 5);
+    test::LogCapture log;
+    test::WriteFile(file, first);
+    ASSERT_NE(SqliteKeyValueStore::Open(file), nullptr);
+    test::WriteFile(file, second); // broken again within the same second, most likely
+    ASSERT_NE(SqliteKeyValueStore::Open(file), nullptr);
+
+    const auto aside = test::MovedAside(dir.Path());
+    ASSERT_EQ(aside.size(), 2u);
+    const std::string a = test::ReadFile(aside[0]), b = test::ReadFile(aside[1]);
+    EXPECT_TRUE((a == first && b == second) || (a == second && b == first));
+}
+
 // Root writes anywhere, so as root the check runs in a child that drops to "nobody".
 TEST(SqliteKeyValueStore, UnwritableDatabaseIsMovedAside) {
     test::TempDir dir;
