@@ -5,13 +5,26 @@
 
 namespace pf {
 
+namespace {
+
+// One step of splitmix32: a bijective mix, so nearby seeds give unrelated states.
+std::uint32_t SplitMix(std::uint32_t& state) {
+    std::uint32_t z = (state += 0x9E3779B9u);
+    z = (z ^ (z >> 16)) * 0x85EBCA6Bu;
+    z = (z ^ (z >> 13)) * 0xC2B2AE35u;
+    return z ^ (z >> 16);
+}
+
+} // namespace
+
 void Random::SetSeed(std::uint32_t seed) {
-    // The linear step never leaves all four words zero (the second word is odd
-    // whenever the first is zero), which xorshift needs.
-    m_X = seed;
-    m_Y = m_X * 1812433253u + 1u;
-    m_Z = m_Y * 1812433253u + 1u;
-    m_W = m_Z * 1812433253u + 1u;
+    // Four distinct inputs to a bijection: at most one word is zero, never all four,
+    // which xorshift needs.
+    std::uint32_t state = seed;
+    m_X = SplitMix(state);
+    m_Y = SplitMix(state);
+    m_Z = SplitMix(state);
+    m_W = SplitMix(state);
 }
 
 std::uint32_t Random::NextUInt() {

@@ -1,5 +1,6 @@
 // Deterministic seeded random numbers: xorshift128 whose state is filled from a
-// 32-bit seed by a linear step, so one seed gives one sequence on every machine.
+// 32-bit seed by splitmix32, so one seed gives one sequence on every machine and
+// neighbouring seeds (clock readings a tick apart) give unrelated sequences.
 // Each instance is independent; the engine owns the shared one.
 #pragma once
 
