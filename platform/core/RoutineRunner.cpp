@@ -61,7 +61,7 @@ void RoutineRunner::AfterSuspend(std::size_t index) {
         wait.deadline = m_Clock.RealTimeExact() + wait.seconds;
         wait.deadlineSet = true;
     }
-    wait.frame = m_Clock.FrameCount();
+    wait.frame = m_StepCount;
     if (wait.kind == detail::WaitKind::Child) {
         Routine child = std::move(e.handle.promise().child);
         auto done = std::make_shared<bool>(false);
@@ -88,7 +88,7 @@ bool RoutineRunner::Ready(Entry& e) {
     auto& wait = e.handle.promise().wait;
     switch (wait.kind) {
     case detail::WaitKind::None:
-    case detail::WaitKind::NextFrame: return m_Clock.FrameCount() > wait.frame;
+    case detail::WaitKind::NextFrame: return m_StepCount > wait.frame;
     case detail::WaitKind::GameTime: return m_Clock.TimeExact() >= wait.deadline;
     case detail::WaitKind::RealTime: return m_Clock.RealTimeExact() >= wait.deadline;
     case detail::WaitKind::Until: return !wait.condition || wait.condition();
@@ -99,6 +99,7 @@ bool RoutineRunner::Ready(Entry& e) {
 }
 
 void RoutineRunner::Step() {
+    ++m_StepCount;
     ++m_Depth;
     // Only routines that existed when the step began, by id, so ones started now wait a frame.
     std::vector<RoutineId> ids;

@@ -56,6 +56,7 @@ private:
     std::vector<Entry> m_Entries;
     RoutineId m_NextId = 1;
     int m_Depth = 0;
+    std::int64_t m_StepCount = 0; // a next-frame wait ends at the step after the one it began in
 };
 
 } // namespace pf

@@ -1,0 +1,28 @@
+// Base of the scene managers: GetI finds the one object of the managed type in
+// the loaded scenes on first use and caches it (a destroyed one is looked for
+// again). With no such object it logs and returns nothing.
+#pragma once
+
+#include "foundation/Debug.h"
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Handle.h"
+#include "platform/core/TypeName.h"
+
+template <class T>
+class Singleton_Mono : public pf::Component {
+public:
+    static inline pf::Handle<T> instance;
+
+    static T* GetI() {
+        if (T* cached = instance.Get()) return cached;
+        pf::Engine* engine = pf::Engine::Current();
+        T* found = engine ? engine->Find<T>() : nullptr;
+        if (!found) {
+            Debug::Log("-- An instance of : " + pf::TypeName<T>() + "\n is needed in the scene, but there is none.");
+            return nullptr;
+        }
+        instance = found;
+        return found;
+    }
+};
