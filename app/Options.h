@@ -1,0 +1,18 @@
+// Command-line options of the pellimor executable.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct AppOptions {
+    std::optional<long long> frames; // run this many frames, then exit
+    bool headless = true;
+    std::optional<std::string> dataDir;
+    std::uint32_t seed = 1;
+    bool help = false;
+    std::string error; // set when the command line is bad
+};
+
+AppOptions ParseOptions(int argc, char** argv);
+const char* UsageText();
