@@ -14,6 +14,7 @@ struct Bounds {
     Vector3 extents; // half the size
 
     constexpr Bounds() = default;
+    // Takes the half-size; FromCenterSize takes the full size.
     constexpr Bounds(const Vector3& center_, const Vector3& extents_) : center(center_), extents(extents_) {}
     static constexpr Bounds FromCenterSize(const Vector3& center, const Vector3& size) {
         return {center, size * 0.5f};
