@@ -1,15 +1,13 @@
 #include "platform/android/AppActivity.h"
 
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+
 namespace pf {
-namespace {
-AppActivity* g_Current = nullptr;
-} // namespace
 
 AppActivity* CurrentActivity() {
-    return g_Current;
-}
-void SetCurrentActivity(AppActivity* activity) {
-    g_Current = activity;
+    Engine* engine = Engine::Current();
+    return engine ? &engine->Module<AudioSystem>().Activity() : nullptr;
 }
 
 } // namespace pf

@@ -1,6 +1,6 @@
 // The app's activity as the Android class bridge hands it to plugins. On the
 // desktop it carries what a plugin takes from an activity: the app's assets and
-// its sound output. Whoever runs the app (the engine, a test) sets the current one.
+// its sound output. The current engine's audio system holds it.
 #pragma once
 
 #include <filesystem>
@@ -14,8 +14,7 @@ struct AppActivity {
     std::filesystem::path assetRoot;
 };
 
-// The activity of the running app; nullptr when none is set.
+// The activity of the running app (the current engine's); nullptr without an engine.
 AppActivity* CurrentActivity();
-void SetCurrentActivity(AppActivity* activity);
 
 } // namespace pf

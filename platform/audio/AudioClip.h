@@ -20,10 +20,12 @@ public:
     const std::string& Name() const { return m_Name; }
     float Length() const { return m_Length; }
     ClipId Id() const { return m_Id; }
-    AudioDevice& Device() const { return *m_Device; }
+    // nullptr once the device is gone.
+    AudioDevice* Device() const { return m_Alive.expired() ? nullptr : m_Device; }
 
 private:
     AudioDevice* m_Device;
+    std::weak_ptr<const bool> m_Alive;
     ClipId m_Id;
     std::string m_Name;
     float m_Length;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 namespace pf {
 
@@ -52,8 +53,13 @@ public:
     void SetClock(Clock clock) { m_Clock = std::move(clock); }
     double Now() const { return m_Clock ? m_Clock() : 0.0; }
 
+    // Expires when the device is destroyed: clips and pools that may outlive it
+    // (static caches) check it before they touch the device.
+    std::weak_ptr<const bool> Liveness() const { return m_Alive; }
+
 private:
     Clock m_Clock;
+    std::shared_ptr<const bool> m_Alive = std::make_shared<const bool>(true);
 };
 
 } // namespace pf

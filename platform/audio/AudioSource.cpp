@@ -3,16 +3,27 @@
 #include <algorithm>
 
 namespace pf {
+namespace {
+
+AudioDevice* DeviceOf(const AudioClipPtr& clip) {
+    return clip ? clip->Device() : nullptr;
+}
+
+} // namespace
 
 AudioSource::~AudioSource() {
     Stop();
 }
 
-void AudioSource::SetClip(AudioClipPtr clip) {
-    if (clip == m_Clip) return;
-    if (m_PlayingClip && m_Voice) m_PlayingClip->Device().Stop(m_Voice);
+void AudioSource::StopMain() {
+    if (AudioDevice* device = DeviceOf(m_PlayingClip); device && m_Voice) device->Stop(m_Voice);
     m_Voice = 0;
     m_PlayingClip.reset();
+}
+
+void AudioSource::SetClip(AudioClipPtr clip) {
+    if (clip == m_Clip) return;
+    StopMain();
     m_Clip = std::move(clip);
 }
 
@@ -27,65 +38,70 @@ void AudioSource::SetMute(bool mute) {
 }
 
 void AudioSource::ApplyGain() {
-    if (m_PlayingClip && m_Voice) {
+    if (AudioDevice* device = DeviceOf(m_PlayingClip); device && m_Voice) {
         const float g = Gain(1.f);
-        m_PlayingClip->Device().SetGain(m_Voice, g, g);
+        device->SetGain(m_Voice, g, g);
     }
     PruneShots();
     for (const Shot& s : m_Shots) {
         const float g = Gain(s.scale);
-        s.clip->Device().SetGain(s.voice, g, g);
+        if (AudioDevice* device = DeviceOf(s.clip)) device->SetGain(s.voice, g, g);
     }
 }
 
 void AudioSource::Play() {
-    if (m_PlayingClip && m_Voice) m_PlayingClip->Device().Stop(m_Voice);
-    m_Voice = 0;
+    StopMain();
+    AudioDevice* device = DeviceOf(m_Clip);
+    if (!device) return;
     m_PlayingClip = m_Clip;
-    if (!m_Clip) return;
     VoiceParams params;
     params.left = params.right = Gain(1.f);
     params.loops = m_Loop ? -1 : 0;
-    m_Voice = m_Clip->Device().Play(m_Clip->Id(), params);
+    m_Voice = device->Play(m_Clip->Id(), params);
 }
 
 void AudioSource::Stop() {
-    if (m_PlayingClip && m_Voice) m_PlayingClip->Device().Stop(m_Voice);
-    m_Voice = 0;
-    m_PlayingClip.reset();
+    StopMain();
     for (const Shot& s : m_Shots)
-        s.clip->Device().Stop(s.voice);
+        if (AudioDevice* device = DeviceOf(s.clip)) device->Stop(s.voice);
     m_Shots.clear();
 }
 
 void AudioSource::Pause() {
-    if (m_PlayingClip && m_Voice) m_PlayingClip->Device().Pause(m_Voice);
+    if (AudioDevice* device = DeviceOf(m_PlayingClip); device && m_Voice) device->Pause(m_Voice);
 }
 
 void AudioSource::UnPause() {
-    if (m_PlayingClip && m_Voice) m_PlayingClip->Device().Resume(m_Voice);
+    if (AudioDevice* device = DeviceOf(m_PlayingClip); device && m_Voice) device->Resume(m_Voice);
+}
+
+VoiceState AudioSource::MainState() const {
+    AudioDevice* device = DeviceOf(m_PlayingClip);
+    return device && m_Voice ? device->State(m_Voice) : VoiceState::Stopped;
 }
 
 bool AudioSource::IsPlaying() const {
-    return m_PlayingClip && m_Voice && m_PlayingClip->Device().State(m_Voice) == VoiceState::Playing;
+    return MainState() == VoiceState::Playing;
 }
-
 bool AudioSource::IsPaused() const {
-    return m_PlayingClip && m_Voice && m_PlayingClip->Device().State(m_Voice) == VoiceState::Paused;
+    return MainState() == VoiceState::Paused;
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
-    if (!clip) return;
+    AudioDevice* device = DeviceOf(clip);
+    if (!device) return;
     PruneShots();
     VoiceParams params;
     params.left = params.right = Gain(volumeScale);
-    const VoiceId voice = clip->Device().Play(clip->Id(), params);
+    const VoiceId voice = device->Play(clip->Id(), params);
     if (voice) m_Shots.push_back(Shot{clip, voice, volumeScale});
 }
 
 void AudioSource::PruneShots() {
-    std::erase_if(m_Shots,
-                  [](const Shot& s) { return s.clip->Device().State(s.voice) == VoiceState::Stopped; });
+    std::erase_if(m_Shots, [](const Shot& s) {
+        AudioDevice* device = DeviceOf(s.clip);
+        return !device || device->State(s.voice) == VoiceState::Stopped;
+    });
 }
 
 } // namespace pf

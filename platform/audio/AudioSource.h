@@ -1,20 +1,19 @@
-// A source that plays clips: the music source (one clip, looping, volume, mute,
-// stop) and one-shot sounds layered over it. Always 2D; the spatial blend is
-// kept for the game to read. Stops its sounds when destroyed.
+// A component that plays clips: the music source (one clip, looping, volume,
+// mute, stop) and one-shot sounds layered over it. Always 2D; the spatial blend
+// is kept for the game to read. Stops its sounds when switched off or destroyed.
 #pragma once
 
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Component.h"
 
 #include <vector>
 
 namespace pf {
 
-class AudioSource {
+class AudioSource : public Component {
 public:
     AudioSource() = default;
-    virtual ~AudioSource();
-    AudioSource(const AudioSource&) = delete;
-    AudioSource& operator=(const AudioSource&) = delete;
+    ~AudioSource() override;
 
     // A new clip stops what the source plays.
     void SetClip(AudioClipPtr clip);
@@ -42,6 +41,8 @@ public:
     // Plays a clip once over whatever plays, at volume × scale.
     void PlayOneShot(const AudioClipPtr& clip, float volumeScale = 1.f);
 
+    void OnDisabled() override { Stop(); }
+
 private:
     struct Shot {
         AudioClipPtr clip;
@@ -51,6 +52,8 @@ private:
     float Gain(float scale) const { return m_Mute ? 0.f : m_Volume * scale; }
     void ApplyGain();
     void PruneShots();
+    void StopMain();
+    VoiceState MainState() const;
 
     AudioClipPtr m_Clip;
     AudioClipPtr m_PlayingClip; // keeps the clip alive while its voice plays

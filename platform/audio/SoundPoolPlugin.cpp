@@ -9,7 +9,12 @@
 namespace pf {
 
 SoundPoolPlugin::SoundPoolPlugin(int maxStreams, AppActivity* activity)
-    : m_MaxStreams(std::max(1, maxStreams)), m_Activity(activity) {}
+    : m_MaxStreams(std::max(1, maxStreams)) {
+    if (!activity || !activity->audio) return;
+    m_Device = activity->audio;
+    m_Alive = m_Device->Liveness();
+    m_SoundRoot = activity->assetRoot / "Sound";
+}
 
 SoundPoolPlugin::~SoundPoolPlugin() {
     if (AudioDevice* device = Device()) {
@@ -21,7 +26,7 @@ SoundPoolPlugin::~SoundPoolPlugin() {
 int SoundPoolPlugin::LoadSound(std::string_view path) {
     AudioDevice* device = Device();
     if (!device) return 0;
-    const auto file = ResolveAssetPath(m_Activity->assetRoot / "Sound", path);
+    const auto file = ResolveAssetPath(m_SoundRoot, path);
     if (!file) return 0;
     const ClipId clip = device->LoadClip(*file);
     if (clip == 0) return 0; // the device logged why

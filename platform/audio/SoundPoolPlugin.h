@@ -10,6 +10,8 @@
 #include "platform/android/AppActivity.h"
 #include "platform/audio/AudioDevice.h"
 
+#include <filesystem>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -18,7 +20,8 @@ namespace pf {
 
 class SoundPoolPlugin {
 public:
-    // Without an activity or without its audio device every call is a no-op.
+    // Takes the activity's sound output and assets; without an activity or its
+    // audio device (or once that device is gone) every call is a no-op.
     SoundPoolPlugin(int maxStreams, AppActivity* activity);
     ~SoundPoolPlugin();
     SoundPoolPlugin(const SoundPoolPlugin&) = delete;
@@ -39,10 +42,12 @@ private:
         VoiceId voice = 0;
         int priority = 0;
     };
-    AudioDevice* Device() const { return m_Activity ? m_Activity->audio : nullptr; }
+    AudioDevice* Device() const { return m_Alive.expired() ? nullptr : m_Device; }
 
     int m_MaxStreams;
-    AppActivity* m_Activity;
+    AudioDevice* m_Device = nullptr;
+    std::weak_ptr<const bool> m_Alive;
+    std::filesystem::path m_SoundRoot;
     std::unordered_map<int, ClipId> m_Sounds;
     std::vector<Stream> m_Streams; // oldest first
     int m_NextId = 1;

@@ -131,3 +131,22 @@ TEST_F(SourceFixture, PauseHoldsTheClip) {
 }
 
 } // namespace
+
+TEST(AudioClip, OutlivingItsDeviceIsHarmless) {
+    audiotest::TempDir dir;
+    dir.Write("Sound/BGM/Song.wav", audiotest::MakeWav(100));
+    pf::AudioClipPtr kept; // as a static cache would hold it past the engine
+    auto source = std::make_unique<pf::AudioSource>();
+    {
+        pf::NullAudioDevice device;
+        pf::AudioAssets assets(device, dir.path);
+        kept = assets.LoadClip("Sound/BGM/Song");
+        source->SetClip(kept);
+        source->Play();
+    }
+    EXPECT_EQ(kept->Device(), nullptr);
+    source->Play();
+    EXPECT_FALSE(source->IsPlaying());
+    source.reset();
+    kept.reset();
+}

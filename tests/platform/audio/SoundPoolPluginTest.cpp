@@ -114,3 +114,19 @@ TEST(SoundPoolPlugin, WithoutAnActivityEveryCallIsANoOp) {
 }
 
 } // namespace
+
+TEST(SoundPoolPlugin, OutlivingItsDeviceIsHarmless) {
+    audiotest::TempDir dir;
+    dir.Write("Sound/ShotSound/a.wav", audiotest::MakeWav(100));
+    std::unique_ptr<pf::SoundPoolPlugin> pool;
+    int id = 0;
+    {
+        pf::NullAudioDevice device;
+        pf::AppActivity activity{&device, dir.path};
+        pool = std::make_unique<pf::SoundPoolPlugin>(5, &activity);
+        id = pool->LoadSound("ShotSound/a.wav");
+    }
+    pool->PlaySound(id);
+    pool->UnloadSound(id);
+    pool.reset();
+}
