@@ -68,6 +68,22 @@ std::vector<char32_t> GlyphCoverage::MissingGlyphs(std::string_view utf8) const 
     return missing;
 }
 
+std::optional<int> FindFaceIndex(const std::string& path, std::string_view family) {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) return std::nullopt;
+    std::optional<int> found;
+    long count = 1;
+    for (long i = 0; i < count && !found; ++i) {
+        FT_Face face = nullptr;
+        if (FT_New_Face(library, path.c_str(), i, &face) != 0) break;
+        count = face->num_faces;
+        if (face->family_name && family == face->family_name) found = static_cast<int>(i);
+        FT_Done_Face(face);
+    }
+    FT_Done_FreeType(library);
+    return found;
+}
+
 std::optional<std::string> FindFontFile(std::string_view fileName, std::span<const std::string> roots) {
     namespace fs = std::filesystem;
     for (const std::string& root : roots) {

@@ -35,6 +35,10 @@ private:
     std::unique_ptr<Library> m_Lib;
 };
 
+// Index of the face with that family name in a font file or collection
+// ("Noto Sans CJK KR" in NotoSansCJK-Regular.ttc); nothing when absent.
+std::optional<int> FindFaceIndex(const std::string& path, std::string_view family);
+
 // The first file of that name under the roots (searched recursively); no font
 // configuration service is needed.
 std::optional<std::string> FindFontFile(std::string_view fileName, std::span<const std::string> roots);
