@@ -2,6 +2,8 @@
 // installed fonts (fonts-noto-core, fonts-noto-cjk, fonts-dejavu-core), using
 // the font chain each language is shown with.
 #include "platform/text/GlyphCoverage.h"
+
+#include "LogCapture.h"
 #include "platform/localization/TableLocalizationStore.h"
 
 #include <gtest/gtest.h>
@@ -98,8 +100,10 @@ TEST(GlyphCoverage, ALatinFaceAloneMissesHangulAndThai) {
 }
 
 TEST(GlyphCoverage, MissingFontIsReportedNotFatal) {
+    LogCapture log;
     pf::GlyphCoverage coverage;
     EXPECT_FALSE(coverage.AddFont("/nonexistent/font.ttf"));
     EXPECT_EQ(coverage.FaceCount(), 0u);
     EXPECT_FALSE(pf::FindFontFile("no-such-font.ttf").has_value());
+    EXPECT_TRUE(log.Contains("cannot be opened"));
 }

@@ -60,6 +60,7 @@ TEST(TableLocalizationStore, LookupsFallBackSafely) {
 }
 
 TEST(TableLocalizationStore, DeviceCultureIsSupportedOnlyWhenALanguageMatches) {
+    LogCapture log;
     struct Case {
         const char* lang;
         const char* code; // "" = not supported
@@ -80,6 +81,7 @@ TEST(TableLocalizationStore, DeviceCultureIsSupportedOnlyWhenALanguageMatches) {
 }
 
 TEST(Localization, EachEngineHasItsStoreLoadedFromTheAssets) {
+    LogCapture log;
     EXPECT_EQ(pf::Localization::Current(), nullptr);
     {
         pf::Engine engine;
