@@ -6,7 +6,7 @@
 namespace pf {
 namespace {
 
-constexpr int kSamplesPerSegment = 16;
+constexpr int kSamplesPerSegment = 64;
 
 Vector3 CatmullRom(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, float u) {
     const float u2 = u * u;
