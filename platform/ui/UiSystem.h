@@ -1,0 +1,93 @@
+// The interface's engine module: the screen size the canvases fit, the draw
+// and hit order of every graphic, and the routing of one pointer to the
+// top-most element under it (down, up, click, enter, exit, drag). The front end
+// feeds it pointer positions; tests drive the same path by position or by an
+// element's name. A global switch turns all interface input off.
+//
+// Screen points are pixels with the origin at the bottom-left and y up. Call
+// the pointer functions on the main thread, between frames or inside one.
+#pragma once
+
+#include "platform/core/EngineModule.h"
+#include "platform/core/Handle.h"
+#include "platform/math/Vector2.h"
+#include "platform/ui/PointerEvents.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pf {
+
+class Engine;
+class Graphic;
+class InputField;
+class SceneObject;
+
+class UiSystem : public EngineModule {
+public:
+    explicit UiSystem(Engine& engine) : m_Engine(engine) {}
+    int Order() const override { return -100; }
+
+    Vector2 ScreenSize() const { return m_ScreenSize; }
+    // Refits every root canvas.
+    void SetScreenSize(const Vector2& size);
+
+    // While off, pointer and text input reach no element.
+    bool InputEnabled() const { return m_InputEnabled; }
+    void SetInputEnabled(bool on);
+
+    float DragThreshold() const { return m_DragThreshold; }
+    void SetDragThreshold(float pixels) { m_DragThreshold = pixels; }
+
+    // Every graphic that draws, bottom first: canvases by sort order, then
+    // each canvas's tree depth first (a child over its parent, later siblings
+    // over earlier ones).
+    std::vector<Graphic*> DrawList() const;
+    // The top-most graphic that takes the pointer at this point, or nothing.
+    Graphic* Raycast(const Vector2& screen) const;
+
+    // --- pointer input ---
+    void PointerDown(const Vector2& screen);
+    void PointerMove(const Vector2& screen);
+    void PointerUp(const Vector2& screen);
+    void Click(const Vector2& screen);
+    // Press, move in steps, release.
+    void Drag(const Vector2& from, const Vector2& to, int steps = 4);
+    bool IsPressed() const { return m_Pressed; }
+    SceneObject* Hovered() const { return m_Hovered.Get(); }
+
+    // --- by element name (the first active object of that name) ---
+    // Clicks at the element's centre; true when the pointer landed on it (on
+    // it or one of its children), false when it is missing, off, or covered.
+    bool Click(std::string_view name);
+    bool Drag(std::string_view name, const Vector2& delta, int steps = 4);
+    // Where an element's centre is on screen; false when there is no such element.
+    bool ScreenPointOf(std::string_view name, Vector2& out) const;
+
+    // --- text input, to the focused input field ---
+    InputField* Focused() const { return m_Focused.Get(); }
+    void Focus(InputField* field);
+    void TypeText(std::string_view utf8);
+    void Backspace();
+    void Submit();
+
+private:
+    void UpdateHover(SceneObject* hit, PointerEventData& e);
+    void CancelPress();
+    SceneObject* HitObject(const Vector2& screen) const;
+
+    Engine& m_Engine;
+    Vector2 m_ScreenSize{720.f, 1280.f};
+    bool m_InputEnabled = true;
+    float m_DragThreshold = 10.f;
+
+    bool m_Pressed = false;
+    PointerEventData m_Event;
+    Handle<SceneObject> m_PressTarget;
+    Handle<SceneObject> m_DragTarget;
+    Handle<SceneObject> m_Hovered;
+    Handle<InputField> m_Focused;
+};
+
+} // namespace pf
