@@ -22,6 +22,12 @@ pf::JsonNode PlayerExtendData::GetJson() {
 }
 
 ParserResult PlayerExtendData::ParserJson(const pf::JsonNode& node) {
+    ParserResult result = ReadFields(node);
+    if (result.Ok()) RestoreSkillCounts();
+    return result;
+}
+
+ParserResult PlayerExtendData::ReadFields(const pf::JsonNode& node) {
     RecordFieldReader r(node, "ExtendData");
     int select = r.Int("LastSelectStageIndex");
     int max = r.Int("LastMaxStageIndex");
@@ -33,16 +39,22 @@ ParserResult PlayerExtendData::ParserJson(const pf::JsonNode& node) {
     m_LastSelectStageIndex = select;
     m_LastMaxStageIndex = max;
     m_LastSaveTime = saveTime;
+    m_ReadSkillFB = fire;
+    m_ReadSkillDB = score;
+    m_ReadSkillBB = big;
+    return {};
+}
+
+void PlayerExtendData::RestoreSkillCounts() {
     if (!m_Store) {
         pf::EngineLog::Error("ExtendData: no key-value store for the skill counts");
-        return {};
+        return;
     }
     // A count is restored only onto a key this device already holds; a missing key starts at 3.
     const std::pair<const char*, int> skills[] = {
-        {kSkillFireShoot, fire}, {kSkillScore2X, score}, {kSkillBigBall, big}};
+        {kSkillFireShoot, m_ReadSkillFB}, {kSkillScore2X, m_ReadSkillDB}, {kSkillBigBall, m_ReadSkillBB}};
     for (auto [key, count] : skills)
         m_Store->SetInt(key, m_Store->HasKey(key) ? count : 3);
-    return {};
 }
 
 void PlayerExtendData::SetSelectLastStageIndex(int stageIndex) {

@@ -31,8 +31,16 @@ public:
     pf::JsonNode GetJson() override;
     // Reads the indexes and time, then restores the skill counts into the store.
     ParserResult ParserJson(const pf::JsonNode& node) override;
+    // The two halves of ParserJson, so a bundle can be checked before it touches the store.
+    ParserResult ReadFields(const pf::JsonNode& node);
+    void RestoreSkillCounts();
 
     void SetCurrentLastTime(std::int64_t nowTicks) { m_LastSaveTime = nowTicks; }
     void SetSelectLastStageIndex(int stageIndex);
     void ResetAllDatas();
+
+private:
+    int m_ReadSkillFB = 3;
+    int m_ReadSkillDB = 3;
+    int m_ReadSkillBB = 3;
 };
