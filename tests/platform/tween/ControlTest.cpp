@@ -217,6 +217,7 @@ TEST_F(TweenTest, KillAllOfOneKindLeavesTheOthers) {
 
 TEST_F(TweenTest, ADestroyedTargetKillsItsTweenSilently) {
     auto& obj = engine.CreateObject("icon");
+    const pf::Transform* key = &obj.GetTransform();
     int updates = 0, completed = 0;
     tweens.Move(obj.GetTransform(), {1, 2, 3}, 1.0f).OnUpdate([&] { ++updates; }).OnComplete([&] {
         ++completed;
@@ -227,7 +228,7 @@ TEST_F(TweenTest, ADestroyedTargetKillsItsTweenSilently) {
     engine.Destroy(obj); // at frame end
     Frames(1);
     EXPECT_EQ(updates, 4);
-    EXPECT_FALSE(tweens.IsTweening(&obj.GetTransform()));
+    EXPECT_FALSE(tweens.IsTweening(key));
     Frames(70);
     EXPECT_EQ(updates, 4);
     EXPECT_EQ(completed, 0);
