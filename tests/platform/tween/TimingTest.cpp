@@ -307,3 +307,34 @@ TEST_F(TweenTest, TintRunsEveryChannel) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TweenTest, Vector2TweensMixBothComponents) {
+    pf::Vector2 anchored{-1030, 190};
+    tweens
+        .To<pf::Vector2>(
+            {}, [&] { return anchored; }, [&](const pf::Vector2& v) { anchored = v; }, pf::Vector2{-110, 190},
+            0.4f)
+        .SetEase(pf::Ease::InBack);
+    tweens.Update(0.2f, 0.2f);
+    EXPECT_LT(anchored.x, -110.0f);
+    EXPECT_EQ(anchored.y, 190.0f);
+    tweens.Update(0.2f, 0.2f);
+    EXPECT_EQ(anchored, (pf::Vector2{-110, 190}));
+}
+
+TEST_F(TweenTest, KillAllWithCompleteFinishesEveryTween) {
+    auto& a = MakeTransform("a");
+    float v = 0;
+    int completed = 0;
+    tweens.Move(a, {1, 1, 1}, 3.0f).OnComplete([&] { ++completed; });
+    tweens.Value(0.0f, 4.0f, 3.0f, [&](float x) { v = x; }).SetDelay(1.0f).OnComplete([&] { ++completed; });
+    tweens.Update(0.1f, 0.1f);
+    EXPECT_EQ(tweens.KillAll(true), 2);
+    EXPECT_EQ(a.Position(), pf::Vector3::One());
+    EXPECT_EQ(v, 4.0f);
+    EXPECT_EQ(completed, 2);
+}
+
+} // namespace
