@@ -165,8 +165,7 @@ void ScrollView::OnLateFrame() {
         for (int a = 0; a < 2; ++a) {
             if (m_Movement == Movement::Elastic && offset[a] != 0.f) {
                 float speed = m_Velocity[a];
-                position[a] =
-                    SmoothDamp(position[a], position[a] + offset[a], speed, m_Elasticity, kInfinity, dt);
+                position[a] = SmoothDamp(position[a], position[a] + offset[a], speed, m_Elasticity, dt);
                 if (std::fabs(speed) < 1.f) speed = 0.f;
                 m_Velocity[a] = speed;
             } else if (m_Inertia) {
