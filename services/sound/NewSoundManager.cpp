@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/log/EngineLog.h"
 #include "services/sound/AudioCenter.h"
+#include "services/sound/SameSoundGuard.h"
 #include "services/sound/SoundServiceLinks.h"
 #include "services/sound/SoundTable.h"
 
@@ -87,17 +88,14 @@ void NewSoundManager::ShotSoundSFX(SOUND_NAME p_type, float volume) {
         pf::EngineLog::Warning("NewSoundManager: no sound-pool sound for " + Text(p_type));
         return;
     }
-    auto start = m_AudioClipStartTime.find(p_type);
-    if (start == m_AudioClipStartTime.end()) {
-        start = m_AudioClipStartTime.emplace(p_type, 0.f).first;
-        Debug::LogErrorFormat("ClipStart Null : {0}", Text(p_type));
-    }
-    const float now = Now();
-    if (now < start->second + MinSameSFXSoundDelaySec) {
+    bool missing = false;
+    const bool pass =
+        PassSameSoundGuard(m_AudioClipStartTime, p_type, Now(), MinSameSFXSoundDelaySec, &missing);
+    if (missing) Debug::LogErrorFormat("ClipStart Null : {0}", Text(p_type));
+    if (!pass) {
         Debug::LogFormat("SameDupuleSound : {0}", Text(p_type));
         return;
     }
-    start->second = now;
     AudioCenter::playSound(row->ShotURL, volume);
 }
 

@@ -73,7 +73,9 @@ const std::vector<std::string_view> kFixedNames = {
 
 } // namespace
 
-std::span<const SoundTableRow> SoundTableRows() { return kRows; }
+std::span<const SoundTableRow> SoundTableRows() {
+    return kRows;
+}
 
 const SoundTableRow* FindSoundRow(SOUND_NAME name) {
     const int i = static_cast<int>(name);

@@ -31,11 +31,12 @@ TEST_F(Effects, FixedNamesPlayOnceEach) {
         {&NewSoundManager::OnClearSound, "SOUND_MISSION_CLEAR"},
         {&NewSoundManager::OnMainLogoSoundCI, "SOUND_ci"},
     };
-    for (const auto& [op, clip] : cases) {
+    for (const auto& c : cases) {
         rec.ClearRecords();
-        (sound->*op)();
-        (sound->*op)();
-        EXPECT_EQ(Plays(clip), 2) << clip;
+        NewSoundManager& manager = *sound;
+        (manager.*c.first)();
+        (manager.*c.first)();
+        EXPECT_EQ(Plays(c.second), 2) << c.second;
     }
     sound->OnScoreAddSound();
     EXPECT_EQ(rec.LastPlay()->clip, "ScoreCount");
