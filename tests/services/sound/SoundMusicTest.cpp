@@ -1,5 +1,7 @@
 #include "SoundTestScene.h"
 
+#include "data/PlayerDataManager.h"
+
 #include <map>
 
 namespace {
@@ -162,6 +164,29 @@ TEST_F(Music, WithoutAMusicSourceNothingBreaks) {
     sound->SetStopCurrentBackGroundSound();
     sound->IsBGMusicOn(false);
     sound->ResumeBgm(0);
+    EXPECT_EQ(LastMusic(), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SoundScene, InitTakesTheSwitchesOfTheOptionRecord) {
+    auto& data = engine.CreateObject("PlayerDataManager").Add<PlayerDataManager>();
+    data.m_PlayerOptionData.ISBGM = true;
+    data.m_PlayerOptionData.ISEffectSound = false;
+    sound->init();
+    EXPECT_TRUE(sound->isBGMusicOn);
+    EXPECT_FALSE(sound->isSFXOn);
+    EXPECT_FALSE(sound->_backUpStateSFX);
+    EXPECT_EQ(LastMusic(), "LobbyMusic"); // the menu music is asked for at once
+    EXPECT_EQ(sound->MemCurrentType, E_BGMType::MainMenuBGM);
+
+    sound->SetStopCurrentBackGroundSound();
+    rec.ClearRecords();
+    data.m_PlayerOptionData.ISBGM = false;
+    sound->init();
+    EXPECT_FALSE(sound->isBGMusicOn);
     EXPECT_EQ(LastMusic(), "");
 }
 
