@@ -4,6 +4,7 @@
 #pragma once
 
 #include "foundation/Debug.h"
+#include "foundation/SingletonFind.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Handle.h"
@@ -15,14 +16,10 @@ public:
     static inline pf::Handle<T> instance;
 
     static T* GetI() {
-        if (T* cached = instance.Get()) return cached;
-        pf::Engine* engine = pf::Engine::Current();
-        T* found = engine ? engine->Find<T>() : nullptr;
-        if (!found) {
+        bool foundNow = false;
+        T* found = FindSingleton(instance, foundNow);
+        if (!found)
             Debug::Log("-- An instance of : " + pf::TypeName<T>() + "\n is needed in the scene, but there is none.");
-            return nullptr;
-        }
-        instance = found;
         return found;
     }
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "foundation/Debug.h"
+#include "foundation/SingletonFind.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Handle.h"
@@ -15,16 +16,16 @@ public:
     static inline pf::Handle<T> instance;
 
     static T* GetI() {
-        if (T* cached = instance.Get()) return cached;
-        pf::Engine* engine = pf::Engine::Current();
-        T* found = engine ? engine->Find<T>() : nullptr;
+        bool foundNow = false;
+        T* found = FindSingleton(instance, foundNow);
         if (!found) {
             Debug::Log("An instance of " + pf::TypeName<T>() + " is needed in the scene, but there is none.");
             return nullptr;
         }
-        instance = found;
-        found->Object().SetName("(DontSingleton) " + pf::TypeName<T>());
-        engine->MarkPersistent(found->Object());
+        if (foundNow) {
+            found->Object().SetName("(DontSingleton) " + pf::TypeName<T>());
+            found->GetEngine().MarkPersistent(found->Object());
+        }
         return found;
     }
 

@@ -257,19 +257,8 @@ void Engine::RunDestroyHooks(SceneObject& object) {
     }
     const std::vector<Transform*> children = object.GetTransform().Children();
     for (Transform* child : children) RunDestroyHooks(child->Object());
-    for (auto& c : object.m_Components) {
-        Component& comp = *c;
-        if (!comp.IsAlive()) continue;
-        comp.m_Destroying = true;
-        if (comp.m_Woken) comp.OnDestroyed();
-        m_Scheduler.CancelAllOf(&comp);
-        m_Routines.StopAllOf(&comp);
-        for (auto& m : m_Modules) m->OnComponentDestroyed(comp);
-        comp.m_Lifetime.End();
-        if (comp.m_DispatchIndex < m_Components.size() && m_Components[comp.m_DispatchIndex] == &comp)
-            m_Components[comp.m_DispatchIndex] = nullptr;
-        m_CompactNeeded = true;
-    }
+    // By index: a destroy hook may add components.
+    for (std::size_t i = 0; i < object.m_Components.size(); ++i) EndComponent(*object.m_Components[i]);
     for (auto& m : m_Modules) m->OnObjectDestroyed(object);
     object.m_Lifetime.End();
     object.GetTransform().DetachFromParent();
@@ -277,9 +266,9 @@ void Engine::RunDestroyHooks(SceneObject& object) {
         m_Graveyard.push_back(std::move(m_Objects[object.m_Index]));
 }
 
-void Engine::DestroyComponentNow(Component& comp) {
+void Engine::EndComponent(Component& comp) {
     if (!comp.IsAlive()) return;
-    Disable(comp);
+    comp.m_Destroying = true;
     if (comp.m_Woken) comp.OnDestroyed();
     m_Scheduler.CancelAllOf(&comp);
     m_Routines.StopAllOf(&comp);
@@ -288,6 +277,12 @@ void Engine::DestroyComponentNow(Component& comp) {
     if (comp.m_DispatchIndex < m_Components.size() && m_Components[comp.m_DispatchIndex] == &comp)
         m_Components[comp.m_DispatchIndex] = nullptr;
     m_CompactNeeded = true;
+}
+
+void Engine::DestroyComponentNow(Component& comp) {
+    if (!comp.IsAlive()) return;
+    Disable(comp);
+    EndComponent(comp);
     auto& list = comp.m_Object->m_Components;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == &comp) {

@@ -174,6 +174,7 @@ private:
     void ProcessDestroys();
     void RunDestroyHooks(SceneObject& object);
     void DestroyComponentNow(Component& c);
+    void EndComponent(Component& c);
     template <class F>
     void ForEachRunning(F&& f);
 
