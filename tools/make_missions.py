@@ -364,7 +364,8 @@ def make_stage(i, rng):
     # What clears it.
     kinds = [("goals", 70)]
     if i >= 8 and mode != "notmiss": kinds.append(("score", 20))
-    if i >= 40 and mode in ("arcade", "bonus"): kinds.append(("exact", 8))
+    # The objective line names no exact score, so an exact stage keeps its shot count in view.
+    if i >= 40 and mode == "arcade": kinds.append(("exact", 8))
     kind = pick(rng, kinds)
     if i == 11:
         mode, kind = "arcade", "score"  # the double-score skill page
@@ -490,7 +491,8 @@ def finish(i, m, rng, d, boss, kind, cond):
     reward *= 1.0 + 0.08 * (cond is not None) + 0.08 * (m["GoalKeeper"] > 0)
     m["MP"] = round_to(reward, 5)
     m["XP"] = 10 + int(40 * d) + (5 if boss else 0)
-    m["StagePay"] = 0 if i < 10 else round_to(m["MP"] * (0.25 + 0.3 * d), 5)
+    tutorial_stage = i in TUTORIAL_EASY or i in (1, 2, 3)
+    m["StagePay"] = 0 if i < 10 or tutorial_stage else round_to(m["MP"] * (0.25 + 0.3 * d), 5)
     return m
 
 
@@ -513,7 +515,10 @@ def build(texts):
     w.writerow(COLUMNS)
     for m in stages:
         cells = [fmt(m[c]) for c in COLUMNS[:38]]
-        cells += [objective_line(m, texts, k) for k in range(len(LANG_COLUMNS))]
+        lines = [objective_line(m, texts, k) for k in range(len(LANG_COLUMNS))]
+        if not all(line.strip() for line in lines):
+            raise SystemExit("stage %d has an empty objective line" % m["ID"])
+        cells += lines
         w.writerow(cells)
     return stages, out.getvalue()
 

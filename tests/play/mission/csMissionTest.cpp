@@ -297,7 +297,9 @@ TEST(csMission, UncalledComparisonsAndTheKeeperLevel) {
     EXPECT_TRUE(w.mis->GetCompareGoalCount());
     EXPECT_TRUE(w.mis->compareMissionResult()); // the goal count decides, the score is not looked at
     EXPECT_FALSE(w.mis->GetCompareScore());
+    LogCapture log;
     EXPECT_FALSE(w.mis->GetCompareMissionVal(eMisCSV::None));
+    EXPECT_TRUE(log.Has("no mission entry 34"));
 }
 
 TEST(csMission, ExtraShotsAndSecondsOfBallAndMember) {
