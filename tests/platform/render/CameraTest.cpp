@@ -1,3 +1,4 @@
+#include "platform/log/EngineLog.h"
 #include "platform/render/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Display.h"
@@ -119,8 +120,12 @@ TEST(Display, RefusesEmptySizes) {
     pf::Engine engine;
     auto& display = engine.Module<pf::Display>();
     EXPECT_TRUE(display.IsPortrait());
+    int warnings = 0;
+    auto previous = pf::EngineLog::SetSink([&](pf::LogLevel, std::string_view) { ++warnings; });
     display.SetSize(0, 100);
+    pf::EngineLog::SetSink(previous);
     EXPECT_EQ(display.Width(), 1080);
+    EXPECT_EQ(warnings, 1);
     display.SetSize(2400, 1080);
     EXPECT_FALSE(display.IsPortrait());
 }
