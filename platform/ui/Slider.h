@@ -5,11 +5,10 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 
 namespace pf {
-
-class RectTransform;
 
 class Slider : public Selectable, public DragHandler {
 public:
