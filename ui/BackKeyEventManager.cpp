@@ -1,6 +1,7 @@
 #include "ui/BackKeyEventManager.h"
 
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "ui/ModalTopCanvas.h"
 #include "ui/csUIControl.h"
 
@@ -30,7 +31,12 @@ void BackKeyEventManager::RemoveBackCallFN(const BackCallFN& p_backcallfn) {
 }
 
 void BackKeyEventManager::OnFrame() {
-    if (m_BackKeyUpSource && m_BackKeyUpSource()) OnBackKeyUp();
+    bool up = false;
+    if (m_BackKeyUpSource)
+        up = m_BackKeyUpSource();
+    else if (const pf::Input* input = GetEngine().FindModule<pf::Input>())
+        up = input->KeyUp(pf::Key::Back);
+    if (up) OnBackKeyUp();
 }
 
 void BackKeyEventManager::OnBackKeyUp() {

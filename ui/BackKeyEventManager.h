@@ -38,7 +38,8 @@ public:
     // a blocking loading box is up.
     void OnBackKeyUp();
 
-    // Input hook: whether the back key (Escape) was released this frame.
+    // Whether the back key was released this frame; the input module's back
+    // key unless set.
     void SetBackKeySource(std::function<bool()> source) { m_BackKeyUpSource = std::move(source); }
 
     void OnFrame() override;

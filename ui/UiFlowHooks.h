@@ -104,6 +104,7 @@ struct UiFlowHooks {
     std::function<bool()> isSkillShopOpen; // `MemBuyItemPanel` active in the hierarchy
     // Start signal cs321: its action and `runCount`.
     std::function<void(std::function<void()> action)> runStartSignal;
+    std::function<bool()> isStartSignalRunning; // its `ing`
     // Success panel (MissionSuccessPanel_Com).
     std::function<void()> setStartClearAni;
     std::function<void()> clearAnirectWindow;

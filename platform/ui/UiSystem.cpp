@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
@@ -55,6 +56,40 @@ void Visit(SceneObject& o, const Canvas& root, std::vector<Graphic*>& out) {
 }
 
 } // namespace
+
+void UiSystem::OnInput() {
+    const Input* input = m_Engine.FindModule<Input>();
+    if (!input) return;
+    if (const Touch* t = input->TouchCount() > 0 ? input->GetTouch(0) : nullptr) {
+        switch (t->phase) {
+        case TouchPhase::Began:
+            PointerDown(t->position);
+            m_TouchDown = true;
+            break;
+        case TouchPhase::Moved:
+            if (m_TouchDown) PointerMove(t->position);
+            break;
+        case TouchPhase::Stationary:
+            break;
+        case TouchPhase::Ended:
+            if (m_TouchDown) PointerUp(t->position);
+            m_TouchDown = false;
+            break;
+        case TouchPhase::Cancelled:
+            CancelPress();
+            m_TouchDown = false;
+            break;
+        }
+        return;
+    }
+    const Vector2 mouse = input->MousePosition();
+    if (input->MouseButtonDown(0))
+        PointerDown(mouse);
+    else if (mouse != m_LastMouse)
+        PointerMove(mouse);
+    if (input->MouseButtonUp(0)) PointerUp(mouse);
+    m_LastMouse = mouse;
+}
 
 void UiSystem::SetScreenSize(const Vector2& size) {
     m_ScreenSize = size;

@@ -5,7 +5,9 @@
 // element's name. A global switch turns all interface input off.
 //
 // Screen points are pixels with the origin at the bottom-left and y up. Call
-// the pointer functions on the main thread, between frames or inside one.
+// the pointer functions on the main thread, between frames or inside one; with
+// the input module present, its first finger and left mouse button are routed
+// here in every frame's input phase.
 #pragma once
 
 #include "platform/core/EngineModule.h"
@@ -27,7 +29,10 @@ class SceneObject;
 class UiSystem : public EngineModule {
 public:
     explicit UiSystem(Engine& engine) : m_Engine(engine) {}
-    int Order() const override { return -100; }
+    // After the input module, whose first finger (or left mouse button) it
+    // routes each frame when that module is present.
+    int Order() const override { return -90; }
+    void OnInput() override;
 
     Vector2 ScreenSize() const { return m_ScreenSize; }
     // Refits every root canvas.
@@ -88,6 +93,8 @@ private:
     Handle<SceneObject> m_DragTarget;
     Handle<SceneObject> m_Hovered;
     Handle<InputField> m_Focused;
+    Vector2 m_LastMouse{-1.f, -1.f};
+    bool m_TouchDown = false;
 };
 
 } // namespace pf

@@ -1,5 +1,7 @@
 #include "UiFrameworkScene.h"
 
+#include "platform/input/Input.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -168,6 +170,19 @@ TEST(BackKey, TheFramePollReadsTheKeySource) {
     b.engine.Frame(uiframe::kFrame);
     EXPECT_EQ(b.log, "");
     up = true;
+    b.engine.Frame(uiframe::kFrame);
+    EXPECT_EQ(b.log, "screen ");
+}
+
+TEST(BackKey, TheInputModulesBackKeyIsPolledOnRelease) {
+    Back b;
+    ScreenStub& screen = b.Screen("screen");
+    screen.RegistBackEvent_Screen();
+    auto& input = b.engine.Module<pf::Input>();
+    input.InjectKey(pf::Key::Back, true);
+    b.engine.Frame(uiframe::kFrame);
+    EXPECT_EQ(b.log, ""); // down is not enough
+    input.InjectKey(pf::Key::Back, false);
     b.engine.Frame(uiframe::kFrame);
     EXPECT_EQ(b.log, "screen ");
 }

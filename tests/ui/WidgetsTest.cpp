@@ -201,3 +201,30 @@ TEST(Widgets, IgnoreRaycastLetsHitsThroughOnceStarted) {
 }
 
 } // namespace
+
+#include "platform/input/Input.h"
+#include "ui/EventTouch.h"
+
+namespace {
+
+TEST(Widgets, EventTouchTellsTapsFromSwipes) {
+    uiframe::Scene s;
+    auto& input = s.engine.Module<pf::Input>();
+    EventTouch* touch = EventTouch::share();
+    ASSERT_EQ(touch, EventTouch::share());
+    std::string log;
+    touch->EventTap += pf::Delegate<void()>::Lambda([&] { log += "tap "; });
+    touch->EventSwipeUp += pf::Delegate<void()>::Lambda([&] { log += "up "; });
+    touch->EventSwipeLeft += pf::Delegate<void()>::Lambda([&] { log += "left "; });
+    input.InjectTouch(pf::TouchPhase::Began, {300, 300});
+    s.engine.Frame(uiframe::kFrame);
+    input.InjectTouch(pf::TouchPhase::Ended, {300, 300});
+    s.engine.Frame(uiframe::kFrame);
+    input.QueueSwipe({300, 300}, {300, 700}, 4);
+    s.engine.RunFrames(8, uiframe::kFrame);
+    input.QueueSwipe({500, 300}, {100, 320}, 4);
+    s.engine.RunFrames(8, uiframe::kFrame);
+    EXPECT_EQ(log, "tap up left ");
+}
+
+} // namespace

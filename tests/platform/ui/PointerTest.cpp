@@ -1,5 +1,6 @@
 #include "UiTestScene.h"
 
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
@@ -190,6 +191,30 @@ TEST(Pointer, ADestroyedPressTargetIsForgotten) {
     engine.DestroyNow(button.Object());
     ui.PointerUp({360, 640}); // must not touch the freed button
     EXPECT_EQ(clicks, 0);
+}
+
+TEST(Pointer, TheInputModulesFingerAndMouseReachTheInterface) {
+    pf::Engine engine;
+    auto& canvas = MakeCanvas(engine, {720, 1280});
+    int clicks = 0;
+    MakeButton(engine, "Button", canvas, {}, clicks);
+    auto& input = engine.Module<pf::Input>();
+    input.InjectTouch(pf::TouchPhase::Began, {360, 640});
+    engine.Frame(1.f / 60);
+    EXPECT_EQ(clicks, 0);
+    input.InjectTouch(pf::TouchPhase::Ended, {360, 640});
+    engine.Frame(1.f / 60);
+    EXPECT_EQ(clicks, 1);
+    // A swipe that starts on the button is no click once it leaves it.
+    input.QueueSwipe({360, 640}, {360, 900}, 3);
+    engine.RunFrames(6, 1.f / 60);
+    EXPECT_EQ(clicks, 1);
+    input.InjectMouseMove({360, 640});
+    input.InjectMouseButton(0, true);
+    engine.Frame(1.f / 60);
+    input.InjectMouseButton(0, false);
+    engine.Frame(1.f / 60);
+    EXPECT_EQ(clicks, 2);
 }
 
 } // namespace
