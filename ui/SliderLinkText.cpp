@@ -17,13 +17,17 @@ std::string NumberFormat(float value, int decimals) {
     decimals = decimals < 0 ? 0 : decimals > 9 ? 9 : decimals;
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(value));
-    std::string s(buf);
-    const std::size_t sign = s[0] == '-' ? 1 : 0;
-    std::size_t point = s.find('.');
-    if (point == std::string::npos) point = s.size();
-    for (std::size_t i = point; i > sign + 3; i -= 3)
-        s.insert(i - 3, ",");
-    return s;
+    const std::string plain(buf);
+    const std::size_t sign = plain[0] == '-' ? 1 : 0;
+    std::size_t point = plain.find('.');
+    if (point == std::string::npos) point = plain.size();
+    std::string out = plain.substr(0, sign);
+    for (std::size_t i = sign; i < point; ++i) {
+        if (i > sign && (point - i) % 3 == 0) out += ',';
+        out += plain[i];
+    }
+    out += plain.substr(point);
+    return out;
 }
 
 } // namespace

@@ -42,6 +42,14 @@ void Canvas::OnWake() {
     ApplyScreen(GetEngine().Module<UiSystem>().ScreenSize());
 }
 
+void Canvas::OnEnabled() {
+    GetEngine().Module<UiSystem>().RegisterCanvas(*this);
+}
+
+void Canvas::OnDisabled() {
+    GetEngine().Module<UiSystem>().UnregisterCanvas(*this);
+}
+
 void Canvas::ApplyScreen(const Vector2& screen) {
     RectTransform* rt = Rect();
     if (!rt || !IsRoot()) return;

@@ -38,6 +38,8 @@ public:
     void ApplyScreen(const Vector2& screenSize);
 
     void OnWake() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     int m_SortOrder = 0;

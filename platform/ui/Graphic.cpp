@@ -1,10 +1,12 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RaycastFilter.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 
 namespace pf {
 
@@ -14,6 +16,14 @@ RectTransform* Graphic::Rect() const {
 
 Canvas* Graphic::GetCanvas() const {
     return Object().GetInParent<Canvas>();
+}
+
+void Graphic::OnEnabled() {
+    GetEngine().Module<UiSystem>().RegisterGraphic(*this);
+}
+
+void Graphic::OnDisabled() {
+    GetEngine().Module<UiSystem>().UnregisterGraphic(*this);
 }
 
 bool Graphic::Raycast(const Vector2& screenPoint) const {

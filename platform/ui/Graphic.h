@@ -30,6 +30,11 @@ public:
     // filter on its object may veto it.
     bool Raycast(const Vector2& screenPoint) const;
 
+    // A graphic draws and takes hits while it runs; subclasses that override
+    // these must call them.
+    void OnEnabled() override;
+    void OnDisabled() override;
+
 protected:
     Color m_Color = Color::White();
     bool m_RaycastTarget = true;

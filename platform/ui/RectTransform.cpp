@@ -109,13 +109,18 @@ Vector2 RectTransform::ScreenToLocal(const Vector2& screen) const {
 }
 
 bool RectTransform::ContainsScreenPoint(const Vector2& screen) const {
+    // Interface rectangles lie in the screen plane (turned about z at most), so
+    // the 2D part of the matrix is enough and cheap to invert.
     const Matrix4x4 m = LocalToWorld();
+    const float a = m(0, 0), b = m(0, 1), c = m(1, 0), d = m(1, 1);
+    const float det = a * d - b * c;
     // A rectangle scaled to nothing covers no point.
-    const float area = std::fabs(m(0, 0) * m(1, 1) - m(0, 1) * m(1, 0));
-    if (!(area > 1e-12f)) return false;
+    if (!(std::fabs(det) > 1e-12f)) return false;
+    const float px = screen.x - m(0, 3), py = screen.y - m(1, 3);
+    const float x = (d * px - b * py) / det;
+    const float y = (a * py - c * px) / det;
     const Rect r = GetRect();
-    const Vector2 p = Vector2(Inverse(m).MultiplyPoint3x4({screen.x, screen.y, 0}));
-    return p.x >= r.XMin() && p.x <= r.XMax() && p.y >= r.YMin() && p.y <= r.YMax();
+    return x >= r.XMin() && x <= r.XMax() && y >= r.YMin() && y <= r.YMax();
 }
 
 Vector2 RectTransform::ScreenCenter() const {

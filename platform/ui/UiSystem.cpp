@@ -44,17 +44,6 @@ std::vector<SceneObject*> Chain(SceneObject* o) {
     return out;
 }
 
-void Visit(SceneObject& o, const Canvas& root, std::vector<Graphic*>& out) {
-    if (!o.ActiveInHierarchy()) return;
-    if (&o != &root.Object())
-        if (const Canvas* c = o.Get<Canvas>(); c && c->IsActiveAndEnabled() && &c->SortingCanvas() == c)
-            return;
-    for (Graphic* g : o.GetAll<Graphic>())
-        if (g->IsActiveAndEnabled()) out.push_back(g);
-    for (Transform* child : o.GetTransform().Children())
-        Visit(child->Object(), root, out);
-}
-
 } // namespace
 
 void UiSystem::OnInput() {
@@ -106,10 +95,47 @@ void UiSystem::SetInputEnabled(bool on) {
     m_InputEnabled = on;
 }
 
+void UiSystem::RegisterGraphic(Graphic& g) {
+    auto& list = m_Graphics[&g.Object()];
+    if (std::find(list.begin(), list.end(), &g) == list.end()) list.push_back(&g);
+}
+
+void UiSystem::UnregisterGraphic(Graphic& g) {
+    auto it = m_Graphics.find(&g.Object());
+    if (it == m_Graphics.end()) return;
+    std::erase(it->second, &g);
+    if (it->second.empty()) m_Graphics.erase(it);
+}
+
+void UiSystem::RegisterCanvas(Canvas& c) {
+    if (std::find(m_Canvases.begin(), m_Canvases.end(), &c) == m_Canvases.end()) m_Canvases.push_back(&c);
+    m_CanvasOf[&c.Object()] = &c;
+}
+
+void UiSystem::UnregisterCanvas(Canvas& c) {
+    std::erase(m_Canvases, &c);
+    if (auto it = m_CanvasOf.find(&c.Object()); it != m_CanvasOf.end() && it->second == &c)
+        m_CanvasOf.erase(it);
+}
+
+void UiSystem::Visit(const SceneObject& o, const Canvas& root, std::vector<Graphic*>& out) const {
+    if (!o.ActiveInHierarchy() || o.IsDestroying()) return;
+    if (&o != &root.Object())
+        if (auto it = m_CanvasOf.find(&o);
+            it != m_CanvasOf.end() && &it->second->SortingCanvas() == it->second)
+            return; // a nested canvas with its own sorting draws as a root
+    if (auto it = m_Graphics.find(&o); it != m_Graphics.end())
+        for (Graphic* g : it->second)
+            out.push_back(g);
+    for (const Transform* child : o.GetTransform().Children())
+        Visit(child->Object(), root, out);
+}
+
 std::vector<Graphic*> UiSystem::DrawList() const {
     std::vector<Canvas*> roots;
-    for (Canvas* c : m_Engine.FindAll<Canvas>())
-        if (c->IsActiveAndEnabled() && &c->SortingCanvas() == c) roots.push_back(c);
+    for (Canvas* c : m_Canvases)
+        if (c->IsActiveAndEnabled() && !c->Object().IsDestroying() && &c->SortingCanvas() == c)
+            roots.push_back(c);
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Canvas* a, const Canvas* b) { return a->SortOrder() < b->SortOrder(); });
     std::vector<Graphic*> out;

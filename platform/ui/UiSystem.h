@@ -17,10 +17,12 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace pf {
 
+class Canvas;
 class Engine;
 class Graphic;
 class InputField;
@@ -70,6 +72,12 @@ public:
     // Where an element's centre is on screen; false when there is no such element.
     bool ScreenPointOf(std::string_view name, Vector2& out) const;
 
+    // --- kept by the graphics and canvases themselves while they are on ---
+    void RegisterGraphic(Graphic& g);
+    void UnregisterGraphic(Graphic& g);
+    void RegisterCanvas(Canvas& c);
+    void UnregisterCanvas(Canvas& c);
+
     // --- text input, to the focused input field ---
     InputField* Focused() const { return m_Focused.Get(); }
     void Focus(InputField* field);
@@ -78,6 +86,7 @@ public:
     void Submit();
 
 private:
+    void Visit(const SceneObject& o, const Canvas& root, std::vector<Graphic*>& out) const;
     void UpdateHover(SceneObject* hit, PointerEventData& e);
     void CancelPress();
     SceneObject* HitObject(const Vector2& screen) const;
@@ -94,6 +103,9 @@ private:
     Handle<SceneObject> m_Hovered;
     Handle<InputField> m_Focused;
     Vector2 m_LastMouse{-1.f, -1.f};
+    std::unordered_map<const SceneObject*, std::vector<Graphic*>> m_Graphics; // the running ones
+    std::unordered_map<const SceneObject*, Canvas*> m_CanvasOf;
+    std::vector<Canvas*> m_Canvases;
     bool m_TouchDown = false;
 };
 

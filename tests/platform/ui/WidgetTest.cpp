@@ -1,5 +1,6 @@
 #include "UiTestScene.h"
 
+#include "platform/log/EngineLog.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/InputField.h"
@@ -187,7 +188,12 @@ TEST(ObjectPool, ReusesWhatWasGivenBack) {
     a->GetTransform().SetLocalScale({3, 3, 3});
     EXPECT_TRUE(pool.Despawn(*a));
     EXPECT_FALSE(a->ActiveSelf());
-    EXPECT_FALSE(pool.Despawn(*a));
+    std::vector<std::string> lines;
+    auto old = pf::EngineLog::SetSink([&](pf::LogLevel, std::string_view t) { lines.emplace_back(t); });
+    EXPECT_FALSE(pool.Despawn(*a)); // twice: refused and logged
+    pf::EngineLog::SetSink(old);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("did not hand out Row"), std::string::npos);
     pf::SceneObject* b = pool.Spawn(row, &parent.GetTransform());
     EXPECT_EQ(a, b);
     EXPECT_EQ(made, 1);
