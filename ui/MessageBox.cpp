@@ -22,7 +22,7 @@ pf::Text* LabelOf(pf::Button* button) {
     return button ? button->Object().GetInChildren<pf::Text>() : nullptr;
 }
 
-struct ButtonSpec {
+struct ButtonPlan {
     bool shown = false;
     DialogResult result = DialogResult::Cancel;
     float x = 0.f;
@@ -62,33 +62,33 @@ void MessageBox::Show(const std::string& p_msg, const std::string& p_title, Dial
 }
 
 void MessageBox::SetupButtons(MessageBoxButtons p_type) {
-    std::array<ButtonSpec, 3> specs;
+    std::array<ButtonPlan, 3> plans;
     DialogResult corner = DialogResult::Cancel;
     switch (p_type) {
     case MessageBoxButtons::OK:
-        specs = {ButtonSpec{true, DialogResult::OK, 0.f}, ButtonSpec{}, ButtonSpec{}};
+        plans = {ButtonPlan{true, DialogResult::OK, 0.f}, ButtonPlan{}, ButtonPlan{}};
         corner = DialogResult::OK;
         break;
     case MessageBoxButtons::OKCancel:
-        specs = {ButtonSpec{true, DialogResult::OK, 90.f}, ButtonSpec{true, DialogResult::Cancel, -90.f},
-                 ButtonSpec{}};
+        plans = {ButtonPlan{true, DialogResult::OK, 90.f}, ButtonPlan{true, DialogResult::Cancel, -90.f},
+                 ButtonPlan{}};
         break;
     case MessageBoxButtons::YesNo:
-        specs = {ButtonSpec{true, DialogResult::Yes, 90.f}, ButtonSpec{true, DialogResult::No, -90.f},
-                 ButtonSpec{}};
+        plans = {ButtonPlan{true, DialogResult::Yes, 90.f}, ButtonPlan{true, DialogResult::No, -90.f},
+                 ButtonPlan{}};
         corner = DialogResult::No;
         break;
     case MessageBoxButtons::YesNoCancel:
-        specs = {ButtonSpec{true, DialogResult::Yes, 125.f}, ButtonSpec{true, DialogResult::Cancel, -125.f},
-                 ButtonSpec{true, DialogResult::No, 0.f}};
+        plans = {ButtonPlan{true, DialogResult::Yes, 125.f}, ButtonPlan{true, DialogResult::Cancel, -125.f},
+                 ButtonPlan{true, DialogResult::No, 0.f}};
         break;
     case MessageBoxButtons::RetryCancel:
-        specs = {ButtonSpec{true, DialogResult::Retry, 90.f}, ButtonSpec{true, DialogResult::Cancel, -90.f},
-                 ButtonSpec{}};
+        plans = {ButtonPlan{true, DialogResult::Retry, 90.f}, ButtonPlan{true, DialogResult::Cancel, -90.f},
+                 ButtonPlan{}};
         break;
     case MessageBoxButtons::AbortRetryIgnore:
-        specs = {ButtonSpec{true, DialogResult::Retry, 125.f}, ButtonSpec{true, DialogResult::Abort, -125.f},
-                 ButtonSpec{true, DialogResult::Ignore, 0.f}};
+        plans = {ButtonPlan{true, DialogResult::Retry, 125.f}, ButtonPlan{true, DialogResult::Abort, -125.f},
+                 ButtonPlan{true, DialogResult::Ignore, 0.f}};
         corner = DialogResult::Ignore;
         break;
     default:
@@ -99,17 +99,17 @@ void MessageBox::SetupButtons(MessageBoxButtons p_type) {
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         pf::Button* button = buttons[i];
         if (!button) continue;
-        const ButtonSpec& spec = specs[i];
-        button->Object().SetActive(spec.shown);
-        if (!spec.shown) continue;
+        const ButtonPlan& plan = plans[i];
+        button->Object().SetActive(plan.shown);
+        if (!plan.shown) continue;
         if (pf::Text* label = LabelOf(button))
-            label->SetText(Localize(m_BtnLabel[static_cast<std::size_t>(spec.result)]));
+            label->SetText(Localize(m_BtnLabel[static_cast<std::size_t>(plan.result)]));
         if (auto* rect = dynamic_cast<pf::RectTransform*>(&button->GetTransform())) {
             rect->SetSizeWithCurrentAnchors(pf::RectTransform::Axis::Horizontal, BTNDefaultSize.x);
             rect->SetSizeWithCurrentAnchors(pf::RectTransform::Axis::Vertical, BTNDefaultSize.y);
-            rect->SetAnchoredPosition({spec.x, rect->AnchoredPosition().y});
+            rect->SetAnchoredPosition({plan.x, rect->AnchoredPosition().y});
         }
-        const DialogResult result = spec.result;
+        const DialogResult result = plan.result;
         button->OnClick() += pf::Delegate<void()>::Lambda(this, [this, result] {
             m_Result = result;
             Close();

@@ -28,18 +28,18 @@ struct Font::Impl {
         f = {};
     }
 
-    bool Open(const FontFaceSpec& spec, Face& out) {
+    bool Open(const FontFaceFile& file, Face& out) {
         if (!library) return false;
         FT_Face ft = nullptr;
-        if (FT_New_Face(library, spec.path.c_str(), spec.faceIndex, &ft) != 0) {
-            EngineLog::Error("Font " + spec.path + " face " + std::to_string(spec.faceIndex) +
+        if (FT_New_Face(library, file.path.c_str(), file.faceIndex, &ft) != 0) {
+            EngineLog::Error("Font " + file.path + " face " + std::to_string(file.faceIndex) +
                              " cannot be opened");
             return false;
         }
         out.ft = ft;
         out.hb = hb_ft_font_create_referenced(ft);
-        out.info.path = spec.path;
-        out.info.faceIndex = spec.faceIndex;
+        out.info.path = file.path;
+        out.info.faceIndex = file.faceIndex;
         out.info.family = ft->family_name ? ft->family_name : "";
         out.pixelSize = -1.f;
         return true;
@@ -59,9 +59,9 @@ Font::~Font() {
     if (m_Impl->library) FT_Done_FreeType(m_Impl->library);
 }
 
-bool Font::AddFace(const FontFaceSpec& spec) {
+bool Font::AddFace(const FontFaceFile& file) {
     Impl::Face face;
-    if (!m_Impl->Open(spec, face)) return false;
+    if (!m_Impl->Open(file, face)) return false;
     m_Impl->faces.push_back(face);
     ++m_Generation;
     return true;
@@ -93,10 +93,10 @@ bool Font::AddFaceByFamily(const std::string& path, const std::string& family) {
     return AddFace({path, index});
 }
 
-bool Font::ReplaceFace(std::size_t index, const FontFaceSpec& spec) {
+bool Font::ReplaceFace(std::size_t index, const FontFaceFile& file) {
     if (index >= m_Impl->faces.size()) return false;
     Impl::Face face;
-    if (!m_Impl->Open(spec, face)) return false;
+    if (!m_Impl->Open(file, face)) return false;
     Impl::Release(m_Impl->faces[index]);
     m_Impl->faces[index] = face;
     ++m_Generation;

@@ -15,7 +15,7 @@ struct hb_font_t;
 
 namespace pf {
 
-struct FontFaceSpec {
+struct FontFaceFile {
     std::string path;
     int faceIndex = 0;
 };
@@ -34,12 +34,12 @@ public:
     Font& operator=(const Font&) = delete;
 
     // Appends a face; false and a log line when the file cannot be opened.
-    bool AddFace(const FontFaceSpec& spec);
+    bool AddFace(const FontFaceFile& file);
     // Appends the face of a collection whose family name is `family`.
     bool AddFaceByFamily(const std::string& path, const std::string& family);
     // Replaces face `index` (keeps its place in the chain); used to switch the
     // regional forms of the CJK face with the interface language.
-    bool ReplaceFace(std::size_t index, const FontFaceSpec& spec);
+    bool ReplaceFace(std::size_t index, const FontFaceFile& file);
 
     std::size_t FaceCount() const;
     const FontFaceInfo& FaceInfo(std::size_t index) const;
