@@ -2,6 +2,7 @@
 
 #include "platform/localization/CultureMatch.h"
 #include "platform/localization/Localization.h"
+#include "platform/ui/Font.h"
 #include "services/language/GetAndroidDeviceLanguage.h"
 #include "services/language/LanguageM.h"
 #include "services/language/MissionObjectiveLine.h"
@@ -27,8 +28,20 @@ void PellimorLanguageManager::SetChangeLanguage(E_ContryType p_type, bool p_dire
         Debug::LogError("Change Lange OverType : {0}", static_cast<int>(p_type));
         return;
     }
+    // Han characters take their regional forms from the language; switch the
+    // face before the change event, so labels lay out with the right one.
+    pf::FontLibrary::SetCjkRegion(CjkRegionFor(p_type));
     if (pf::LocalizationStore* store = pf::Localization::Current())
         store->SetLanguage(kLanguageCodes[static_cast<std::size_t>(p_type)]);
+}
+
+const char* PellimorLanguageManager::CjkRegionFor(E_ContryType p_type) {
+    switch (p_type) {
+    case E_ContryType::Japan: return "JP";
+    case E_ContryType::Chinese: return "SC";
+    case E_ContryType::Chinese_chs: return "TC";
+    default: return "KR";
+    }
 }
 
 E_ContryType PellimorLanguageManager::GetDeviceDefaultLanguage() {

@@ -28,6 +28,8 @@ public:
     // before this returns. A type outside English..Indonesia is kept as the
     // current type but leaves the store's language as it is.
     void SetChangeLanguage(E_ContryType p_type, bool p_direct);
+    // Regional forms of the Han face for a language ("KR" unless Japanese or Chinese).
+    static const char* CjkRegionFor(E_ContryType p_type);
 
     // The language the device asks for: the store's supported device culture,
     // else English.
