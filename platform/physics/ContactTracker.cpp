@@ -16,16 +16,21 @@ void ContactTracker::Observe(std::uint64_t a, std::uint64_t b, bool trigger, con
     m_Step.push_back({{b, a}, trigger, flipped});
 }
 
-void ContactTracker::EndStep(std::vector<ContactEvent>& out) {
+void ContactTracker::EndStep(std::vector<ContactEvent>& out, const NearTest& stillNear) {
     std::stable_sort(m_Step.begin(), m_Step.end(),
                      [](const Observation& x, const Observation& y) { return x.key < y.key; });
     std::map<Key, bool> touching;
     auto state = m_Touching.begin();
     auto endUntil = [&](const Key& key) {
-        // Pairs touching before but not seen this step (ordered before key) end.
-        for (; state != m_Touching.end() && state->first < key; ++state)
-            out.push_back(
-                {ContactEvent::Phase::End, state->first.first, state->first.second, state->second, {}});
+        // Pairs touching before but not seen this step (ordered before key)
+        // end, unless they are still near: then they stay, without an event.
+        for (; state != m_Touching.end() && state->first < key; ++state) {
+            if (stillNear && stillNear(state->first.first, state->first.second))
+                touching.insert(*state);
+            else
+                out.push_back(
+                    {ContactEvent::Phase::End, state->first.first, state->first.second, state->second, {}});
+        }
     };
     for (std::size_t i = 0; i < m_Step.size();) {
         const Key key = m_Step[i].key;
@@ -62,8 +67,6 @@ void ContactTracker::EndStep(std::vector<ContactEvent>& out) {
         i = j;
     }
     endUntil({UINT64_MAX, UINT64_MAX});
-    for (; state != m_Touching.end(); ++state) // the sentinel pair itself, should it exist
-        out.push_back({ContactEvent::Phase::End, state->first.first, state->first.second, state->second, {}});
     m_Touching = std::move(touching);
     m_Step.clear();
 }

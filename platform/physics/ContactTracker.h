@@ -2,8 +2,10 @@
 // events per pair of colliders, with hysteresis: a pair begins touching when a
 // point reaches distance 0 (or, for solid pairs, when the solver had to push
 // them apart before they met) and stops only once every point is more than
-// kLeaveDistance apart or the pair has no points left. A ball rolling on the
-// ground therefore stays in one contact instead of flickering.
+// kLeaveDistance apart, or once it has no points left and the caller's test
+// says the two are no longer near (Bullet drops the points of a part of a
+// compound body that rests exactly on a surface now and then). A ball rolling
+// on the ground therefore stays in one contact instead of flickering.
 //
 // Colliders are named by ids that grow with creation, so events come out in
 // the same order on every run.
@@ -12,6 +14,7 @@
 #include "platform/math/Vector3.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -43,8 +46,13 @@ public:
     // One contact point between colliders a and b seen in this step; the
     // sample is given from a's side and flipped when a > b.
     void Observe(std::uint64_t a, std::uint64_t b, bool trigger, const ContactSample& sample);
-    // Closes the step: appends its events, ordered by pair, to out.
-    void EndStep(std::vector<ContactEvent>& out);
+    // Whether two colliders that were touching but gave no points this step
+    // are still within kLeaveDistance of each other.
+    using NearTest = std::function<bool(std::uint64_t a, std::uint64_t b)>;
+
+    // Closes the step: appends its events, ordered by pair, to out. Without a
+    // near test, a touching pair without points ends.
+    void EndStep(std::vector<ContactEvent>& out, const NearTest& stillNear = {});
     // Drops every pair of a collider that left the world, without events.
     void Forget(std::uint64_t id);
 

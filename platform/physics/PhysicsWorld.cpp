@@ -403,6 +403,16 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // Boxes around the two shapes within the leave distance of each other.
+    bool StillNear(std::uint64_t a, std::uint64_t b) const {
+        const ColliderRecord* ra = FindCollider(a);
+        const ColliderRecord* rb = FindCollider(b);
+        if (!ra || !rb) return false;
+        Bounds box = ra->collider->WorldBounds();
+        box.Expand(2.f * ContactTracker::kLeaveDistance);
+        return box.Intersects(rb->collider->WorldBounds());
+    }
+
     Vector3 VelocityOf(const ColliderRecord& c) const {
         if (c.owner) return c.owner->inWorld ? c.owner->preStepVelocity : Vector3::Zero();
         return c.fixed ? FromBullet(c.fixed->getLinearVelocity()) : Vector3::Zero();
@@ -419,7 +429,7 @@ struct PhysicsWorld::Impl {
             if (b->inWorld) WriteBack(*b);
         CollectContacts();
         events.clear();
-        tracker.EndStep(events);
+        tracker.EndStep(events, [this](std::uint64_t a, std::uint64_t b) { return StillNear(a, b); });
         if (events.empty()) return;
         // Handlers may add and remove colliders; the list is this step's own copy.
         const std::vector<ContactEvent> delivering = std::move(events);

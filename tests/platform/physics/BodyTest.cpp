@@ -118,6 +118,24 @@ TEST(Colliders, LayersThatDoNotCollidePassThrough) {
     EXPECT_TRUE(w.physics.LayersCollide(8, 8));
 }
 
+TEST(RigidBody, SeveralCollidersOnOneBodyMoveAsOne) {
+    World w;
+    auto& bar = w.engine.CreateObject("dumbbell");
+    bar.GetTransform().SetPosition({0.f, 1.f, 0.f});
+    auto& left = bar.Add<pf::SphereCollider>();
+    left.SetRadius(0.2f);
+    left.SetCenter({-0.5f, 0.f, 0.f});
+    auto& right = bar.Add<pf::SphereCollider>();
+    right.SetRadius(0.2f);
+    right.SetCenter({0.5f, 0.f, 0.f});
+    bar.Add<pf::RigidBody>();
+    auto& log = w.ground.Add<EventLog>();
+    w.Steps(250);
+    EXPECT_NEAR(bar.GetTransform().Position().y, 0.2f, 0.01f) << "rests on both balls";
+    EXPECT_NEAR(pf::Distance(left.WorldShape().center, right.WorldShape().center), 1.f, 1e-4f);
+    EXPECT_EQ(log.Count("begin", "dumbbell"), 2) << "each collider touches the ground on its own";
+}
+
 TEST(Colliders, FixedOnesNeverTouchEachOther) {
     World w;
     auto& box = w.Box("box", {0.f, 0.f, 0.f}, {1.f, 1.f, 1.f}); // sunk into the ground

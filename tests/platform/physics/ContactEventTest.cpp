@@ -159,6 +159,20 @@ TEST(TriggerEvents, OneBeginAndOneEndAndTheBallIsNotSlowed) {
     EXPECT_FLOAT_EQ(ball.Get<pf::RigidBody>()->Velocity().z, 5.f);
 }
 
+TEST(TriggerEvents, ASolidColliderTurnedIntoATriggerLetsTheBallThrough) {
+    World w;
+    auto& wall = w.Box("wall", {0.f, 1.f, 0.f}, {4.f, 2.f, 0.2f});
+    auto& log = wall.Add<EventLog>();
+    auto& ball = w.Ball({0.f, 1.f, -2.f}, {0.f, 0.f, 10.f});
+    ball.Get<pf::RigidBody>()->SetUseGravity(false);
+    wall.Get<pf::BoxCollider>()->SetTrigger(true);
+    w.Steps(60);
+    EXPECT_GT(ball.GetTransform().Position().z, 1.f);
+    EXPECT_EQ(log.Count("begin"), 0);
+    EXPECT_EQ(log.Count("trigger-begin", "ball"), 1);
+    EXPECT_EQ(log.Count("trigger-end", "ball"), 1);
+}
+
 // Destroys whatever it touches, inside the event.
 class Destroyer : public pf::Component {
 public:
