@@ -12,12 +12,14 @@ void BM_IdleComponentsFrame(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     pf::Engine engine;
     engine.Clock().SetFixedDeltaTime(0.008f);
-    for (int i = 0; i < count; ++i) engine.CreateObject("idle").Add<Idle>();
+    for (int i = 0; i < count; ++i)
+        engine.CreateObject("idle").Add<Idle>();
     engine.Frame(0.f);
-    for (auto _ : state) engine.Frame(1.f / 45.f); // two or three physics steps a frame, as in play
-    state.counters["ns_per_component"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * count,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    for (auto _ : state)
+        engine.Frame(1.f / 45.f); // two or three physics steps a frame, as in play
+    state.counters["ns_per_component"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     // Objects carry a transform and one idle component each.
     state.SetLabel(std::to_string(count) + " objects");
 }

@@ -14,16 +14,14 @@ class ListExtra {
 public:
     // A uniform pick; an empty list logs and gives a default value instead of
     // reading out of range.
-    template <class T>
-    static T RandomRange(const std::vector<T>& list) {
+    template <class T> static T RandomRange(const std::vector<T>& list) {
         if (list.empty()) {
             pf::EngineLog::Warning("RandomRange on an empty list");
             return T{};
         }
         return list[static_cast<std::size_t>(Pick(static_cast<int>(list.size())))];
     }
-    template <class T, std::size_t N>
-    static T RandomRange(const std::array<T, N>& list) {
+    template <class T, std::size_t N> static T RandomRange(const std::array<T, N>& list) {
         if constexpr (N == 0) {
             pf::EngineLog::Warning("RandomRange on an empty list");
             return T{};
@@ -33,8 +31,7 @@ public:
     }
 
     // Shrinks by dropping the tail, or grows with copies of `filler`.
-    template <class T>
-    static void Resize(std::vector<T>& list, std::size_t size, const T& filler) {
+    template <class T> static void Resize(std::vector<T>& list, std::size_t size, const T& filler) {
         if (size < list.size()) {
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(size), list.end());
         } else if (size > list.size()) {
@@ -42,19 +39,16 @@ public:
             list.insert(list.end(), size - list.size(), filler);
         }
     }
-    template <class T>
-    static void Resize(std::vector<T>& list, std::size_t size) {
-        Resize(list, size, T{});
-    }
+    template <class T> static void Resize(std::vector<T>& list, std::size_t size) { Resize(list, size, T{}); }
     // Grows with a separately constructed element for each new place.
-    template <class T>
-    static void ResizeAutoNew(std::vector<T>& list, std::size_t size) {
+    template <class T> static void ResizeAutoNew(std::vector<T>& list, std::size_t size) {
         if (size < list.size()) {
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(size), list.end());
             return;
         }
         list.reserve(size);
-        while (list.size() < size) list.emplace_back();
+        while (list.size() < size)
+            list.emplace_back();
     }
 
 private:
@@ -66,8 +60,7 @@ private:
 
 class IListExtensions {
 public:
-    template <class T>
-    static void Swap(std::vector<T>* list, int first, int second) {
+    template <class T> static void Swap(std::vector<T>* list, int first, int second) {
         if (!list) {
             Debug::Log(" List Null Data : ");
             return;

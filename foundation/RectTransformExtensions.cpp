@@ -25,19 +25,28 @@ void RectTransformExtensions::GetTransData(const pf::Transform& t, TransformData
 
 void RectTransformExtensions::SetLayerRecursive(pf::Transform& t, int layer) {
     t.Object().SetLayer(layer);
-    for (pf::Transform* child : t.Children()) SetLayerRecursive(*child, layer);
+    for (pf::Transform* child : t.Children())
+        SetLayerRecursive(*child, layer);
 }
 
-void RectTransformExtensions::SetDefaultScale(pf::Transform& t) { t.SetLocalScale(pf::Vector3::One()); }
+void RectTransformExtensions::SetDefaultScale(pf::Transform& t) {
+    t.SetLocalScale(pf::Vector3::One());
+}
 
 void RectTransformExtensions::SetPivotAndAnchors(pf::RectTransform& r, const pf::Vector2& v) {
     r.SetPivot(v);
     r.SetAnchors(v, v);
 }
 
-pf::Vector2 RectTransformExtensions::GetSize(const pf::RectTransform& r) { return r.Size(); }
-float RectTransformExtensions::GetWidth(const pf::RectTransform& r) { return r.Size().x; }
-float RectTransformExtensions::GetHeight(const pf::RectTransform& r) { return r.Size().y; }
+pf::Vector2 RectTransformExtensions::GetSize(const pf::RectTransform& r) {
+    return r.Size();
+}
+float RectTransformExtensions::GetWidth(const pf::RectTransform& r) {
+    return r.Size().x;
+}
+float RectTransformExtensions::GetHeight(const pf::RectTransform& r) {
+    return r.Size().y;
+}
 
 void RectTransformExtensions::SetPositionOfPivot(pf::RectTransform& r, const pf::Vector2& p) {
     m_TempVec = {p.x, p.y, r.LocalPosition().z};

@@ -5,8 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Handle.h"
 
-template <class T>
-T* FindSingleton(pf::Handle<T>& cache, bool& foundNow) {
+template <class T> T* FindSingleton(pf::Handle<T>& cache, bool& foundNow) {
     foundNow = false;
     if (T* cached = cache.Get()) return cached;
     pf::Engine* engine = pf::Engine::Current();

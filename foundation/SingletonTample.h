@@ -7,8 +7,7 @@
 #include <memory>
 
 // Created with its default constructor on first GetI.
-template <class T>
-class SingletonTample {
+template <class T> class SingletonTample {
 public:
     virtual ~SingletonTample() = default;
     virtual void SingletoneInit() {}
@@ -17,7 +16,8 @@ public:
         if (!s_Instance) {
             s_Instance = std::make_unique<T>();
             if (!s_Instance)
-                Debug::Log("An instance of " + pf::TypeName<T>() + " is needed in the scene, but there is none.");
+                Debug::Log("An instance of " + pf::TypeName<T>() +
+                           " is needed in the scene, but there is none.");
         }
         return s_Instance.get();
     }
@@ -27,8 +27,7 @@ protected:
 };
 
 // Made only by CreateInstance, cleared by DestroyInstance.
-template <class T>
-class SingletonCreateTample {
+template <class T> class SingletonCreateTample {
 public:
     virtual ~SingletonCreateTample() = default;
     virtual void Init() {}
@@ -39,7 +38,8 @@ public:
         return s_Instance.get();
     }
     static T* CreateInstance() {
-        if (!s_Instance) s_Instance = std::make_unique<T>();
+        if (!s_Instance)
+            s_Instance = std::make_unique<T>();
         else
             Debug::Log(" Twice Create SingleTon " + pf::TypeName<T>() +
                        " is needed in the scene, but there is none.");

@@ -10,8 +10,7 @@
 #include "platform/core/Handle.h"
 #include "platform/core/TypeName.h"
 
-template <class T>
-class Singleton_Mono : public pf::Component {
+template <class T> class Singleton_Mono : public pf::Component {
 public:
     static inline pf::Handle<T> instance;
 
@@ -19,7 +18,8 @@ public:
         bool foundNow = false;
         T* found = FindSingleton(instance, foundNow);
         if (!found)
-            Debug::Log("-- An instance of : " + pf::TypeName<T>() + "\n is needed in the scene, but there is none.");
+            Debug::Log("-- An instance of : " + pf::TypeName<T>() +
+                       "\n is needed in the scene, but there is none.");
         return found;
     }
 };

@@ -10,8 +10,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/TypeName.h"
 
-template <class T>
-class Singleton_Mono_NotDestroy : public pf::Component {
+template <class T> class Singleton_Mono_NotDestroy : public pf::Component {
 public:
     static inline pf::Handle<T> instance;
 

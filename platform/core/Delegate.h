@@ -21,23 +21,19 @@ inline std::uint64_t NextDelegateId() {
     static std::atomic<std::uint64_t> next{1};
     return next++;
 }
-template <class C, class = void>
-struct HasLifetime : std::false_type {};
+template <class C, class = void> struct HasLifetime : std::false_type {};
 template <class C>
 struct HasLifetime<C, std::void_t<decltype(std::declval<const C&>().GetLifetime())>> : std::true_type {};
 } // namespace detail
 
-template <class Sig>
-class Delegate;
+template <class Sig> class Delegate;
 
-template <class R, class... A>
-class Delegate<R(A...)> {
+template <class R, class... A> class Delegate<R(A...)> {
 public:
     Delegate() = default;
 
     // Bound to a method: identity is (object, method).
-    template <class C, class M>
-    static Delegate Bind(C* object, M method) {
+    template <class C, class M> static Delegate Bind(C* object, M method) {
         static_assert(std::is_member_function_pointer_v<M>);
         static_assert(sizeof(M) <= sizeof(Identity::method));
         Delegate d;
@@ -58,15 +54,13 @@ public:
 
     // Any callable; each call makes a new identity that only its copies share.
     // With an owner, it stops running once the owner is destroyed.
-    template <class F>
-    static Delegate Lambda(F&& fn) {
+    template <class F> static Delegate Lambda(F&& fn) {
         Delegate d;
         d.m_Fn = std::forward<F>(fn);
         d.m_Id.serial = detail::NextDelegateId();
         return d;
     }
-    template <class C, class F>
-    static Delegate Lambda(C* owner, F&& fn) {
+    template <class C, class F> static Delegate Lambda(C* owner, F&& fn) {
         Delegate d = Lambda(std::forward<F>(fn));
         d.Track(owner);
         return d;
@@ -80,8 +74,10 @@ public:
     // Calls the target when it is alive; otherwise returns a default value.
     R operator()(A... args) const {
         if (!m_Fn || !IsAlive()) {
-            if constexpr (std::is_void_v<R>) return;
-            else return R{};
+            if constexpr (std::is_void_v<R>)
+                return;
+            else
+                return R{};
         }
         return m_Fn(std::forward<A>(args)...);
     }
@@ -100,8 +96,7 @@ private:
         std::uint64_t serial = 0;
     };
 
-    template <class C>
-    void Track(C* target) {
+    template <class C> void Track(C* target) {
         if constexpr (detail::HasLifetime<C>::value) {
             if (target) {
                 m_Life = target->GetLifetime().Watch();

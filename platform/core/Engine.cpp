@@ -11,7 +11,8 @@ Engine* g_Current = nullptr;
 }
 
 Engine::Engine(std::uint32_t seed)
-    : m_Scheduler(m_Clock), m_Routines(m_Clock), m_Random(seed), m_Store(std::make_unique<MemoryKeyValueStore>()) {
+    : m_Scheduler(m_Clock), m_Routines(m_Clock), m_Random(seed),
+      m_Store(std::make_unique<MemoryKeyValueStore>()) {
     m_Scenes.push_back(std::make_unique<Scene>("Persistent", true));
     m_PersistentScene = m_Scenes.back().get();
     m_Scenes.push_back(std::make_unique<Scene>("Untitled"));
@@ -35,8 +36,12 @@ Engine::~Engine() {
     if (g_Current == this) g_Current = m_PreviousCurrent;
 }
 
-Engine* Engine::Current() { return g_Current; }
-void Engine::MakeCurrent() { g_Current = this; }
+Engine* Engine::Current() {
+    return g_Current;
+}
+void Engine::MakeCurrent() {
+    g_Current = this;
+}
 
 void Engine::SetStore(std::unique_ptr<KeyValueStore> store) {
     if (store) m_Store = std::move(store);
@@ -49,7 +54,9 @@ Scene& Engine::CreateScene(const std::string& name) {
     return *m_Scenes.back();
 }
 
-void Engine::SetActiveScene(Scene& scene) { m_ActiveScene = &scene; }
+void Engine::SetActiveScene(Scene& scene) {
+    m_ActiveScene = &scene;
+}
 
 Scene* Engine::FindScene(const std::string& name) {
     for (auto& s : m_Scenes)
@@ -73,7 +80,8 @@ void Engine::MarkPersistent(SceneObject& object) {
         Transform* t = stack.back();
         stack.pop_back();
         t->Object().m_Scene = m_PersistentScene;
-        for (Transform* c : t->Children()) stack.push_back(c);
+        for (Transform* c : t->Children())
+            stack.push_back(c);
     }
 }
 
@@ -81,7 +89,9 @@ void Engine::RegisterSceneBuilder(const std::string& name, std::function<void(En
     m_SceneBuilders[name] = std::move(builder);
 }
 
-void Engine::LoadScene(const std::string& name) { m_PendingSceneLoad = name; }
+void Engine::LoadScene(const std::string& name) {
+    m_PendingSceneLoad = name;
+}
 
 void Engine::LoadSceneNow(const std::string& name) {
     auto it = m_SceneBuilders.find(name);
@@ -129,8 +139,8 @@ SceneObject* Engine::FindObject(std::string_view name, bool includeInactive) con
 }
 
 std::size_t Engine::ObjectCount() const {
-    return static_cast<std::size_t>(std::count_if(m_Objects.begin(), m_Objects.end(),
-                                                  [](const auto& o) { return o && o->IsAlive(); }));
+    return static_cast<std::size_t>(
+        std::count_if(m_Objects.begin(), m_Objects.end(), [](const auto& o) { return o && o->IsAlive(); }));
 }
 
 void Engine::AttachComponent(SceneObject& object, std::unique_ptr<Component> component) {
@@ -167,7 +177,8 @@ void Engine::Wake(Component& c) {
 }
 
 void Engine::Enable(Component& c) {
-    if (!c.m_Enabled || c.m_Running || c.m_Destroying || !c.IsAlive() || !c.m_Object->m_ActiveInHierarchy) return;
+    if (!c.m_Enabled || c.m_Running || c.m_Destroying || !c.IsAlive() || !c.m_Object->m_ActiveInHierarchy)
+        return;
     if (!c.m_Woken) Wake(c);
     if (!c.m_Object->m_ActiveInHierarchy || c.m_Running || !c.m_Enabled) return; // switched off while waking
     c.m_Running = true;
@@ -192,14 +203,18 @@ void Engine::RefreshActive(SceneObject& object, bool parentActive) {
     const bool now = parentActive && object.m_ActiveSelf;
     if (now == object.m_ActiveInHierarchy) return;
     object.m_ActiveInHierarchy = now;
-    for (auto& m : m_Modules) m->OnObjectActiveChanged(object, now);
+    for (auto& m : m_Modules)
+        m->OnObjectActiveChanged(object, now);
     std::vector<Component*> components;
     components.reserve(object.m_Components.size());
-    for (auto& c : object.m_Components) components.push_back(c.get());
+    for (auto& c : object.m_Components)
+        components.push_back(c.get());
     for (Component* c : components) {
         if (now) {
-            if (m_WakeBatchDepth > 0 && !c->m_Woken) m_DeferredWakes.emplace_back(c);
-            else Enable(*c);
+            if (m_WakeBatchDepth > 0 && !c->m_Woken)
+                m_DeferredWakes.emplace_back(c);
+            else
+                Enable(*c);
         } else {
             Disable(*c);
             m_Routines.StopAllOf(c);
@@ -207,22 +222,26 @@ void Engine::RefreshActive(SceneObject& object, bool parentActive) {
         if (object.m_ActiveInHierarchy != now) return; // a hook switched it back
     }
     const std::vector<Transform*> children = object.GetTransform().Children();
-    for (Transform* child : children) RefreshActive(child->Object(), object.m_ActiveInHierarchy);
+    for (Transform* child : children)
+        RefreshActive(child->Object(), object.m_ActiveInHierarchy);
 }
 
 void Engine::SetComponentEnabled(Component& c, bool enabled) {
     if (c.m_Enabled == enabled) return;
     if (&c == c.m_Object->m_Transform) return; // a transform is always on
     c.m_Enabled = enabled;
-    if (enabled) Enable(c);
-    else Disable(c);
+    if (enabled)
+        Enable(c);
+    else
+        Disable(c);
 }
 
 void Engine::OnParentChanged(SceneObject& object) {
     const Transform* parent = object.GetTransform().Parent();
     if (parent) object.m_Scene = parent->Object().m_Scene;
     RefreshActive(object, parent ? parent->Object().m_ActiveInHierarchy : true);
-    for (auto& m : m_Modules) m->OnParentChanged(object);
+    for (auto& m : m_Modules)
+        m->OnParentChanged(object);
 }
 
 // ---------------------------------------------------------------- destroy
@@ -256,10 +275,13 @@ void Engine::RunDestroyHooks(SceneObject& object) {
         RefreshActive(object, false);
     }
     const std::vector<Transform*> children = object.GetTransform().Children();
-    for (Transform* child : children) RunDestroyHooks(child->Object());
+    for (Transform* child : children)
+        RunDestroyHooks(child->Object());
     // By index: a destroy hook may add components.
-    for (std::size_t i = 0; i < object.m_Components.size(); ++i) EndComponent(*object.m_Components[i]);
-    for (auto& m : m_Modules) m->OnObjectDestroyed(object);
+    for (std::size_t i = 0; i < object.m_Components.size(); ++i)
+        EndComponent(*object.m_Components[i]);
+    for (auto& m : m_Modules)
+        m->OnObjectDestroyed(object);
     object.m_Lifetime.End();
     object.GetTransform().DetachFromParent();
     if (object.m_Index < m_Objects.size() && m_Objects[object.m_Index].get() == &object)
@@ -272,7 +294,8 @@ void Engine::EndComponent(Component& comp) {
     if (comp.m_Woken) comp.OnDestroyed();
     m_Scheduler.CancelAllOf(&comp);
     m_Routines.StopAllOf(&comp);
-    for (auto& m : m_Modules) m->OnComponentDestroyed(comp);
+    for (auto& m : m_Modules)
+        m->OnComponentDestroyed(comp);
     comp.m_Lifetime.End();
     if (comp.m_DispatchIndex < m_Components.size() && m_Components[comp.m_DispatchIndex] == &comp)
         m_Components[comp.m_DispatchIndex] = nullptr;
@@ -309,9 +332,11 @@ void Engine::ProcessDestroys() {
     m_ComponentGraveyard.clear();
     if (m_CompactNeeded) {
         std::erase(m_Components, nullptr);
-        for (std::size_t i = 0; i < m_Components.size(); ++i) m_Components[i]->m_DispatchIndex = i;
+        for (std::size_t i = 0; i < m_Components.size(); ++i)
+            m_Components[i]->m_DispatchIndex = i;
         std::erase_if(m_Objects, [](const auto& o) { return !o; });
-        for (std::size_t i = 0; i < m_Objects.size(); ++i) m_Objects[i]->m_Index = i;
+        for (std::size_t i = 0; i < m_Objects.size(); ++i)
+            m_Objects[i]->m_Index = i;
         m_CompactNeeded = false;
     }
 }
@@ -342,10 +367,9 @@ SceneObject* Template::Copy(Engine& engine, Transform* parent) const {
 void Engine::AddModule(std::type_index type, std::unique_ptr<EngineModule> module) {
     EngineModule* raw = module.get();
     m_ModuleIndex[type] = raw;
-    auto pos = std::upper_bound(m_Modules.begin(), m_Modules.end(), raw,
-                                [](EngineModule* a, const std::unique_ptr<EngineModule>& b) {
-                                    return a->Order() < b->Order();
-                                });
+    auto pos = std::upper_bound(
+        m_Modules.begin(), m_Modules.end(), raw,
+        [](EngineModule* a, const std::unique_ptr<EngineModule>& b) { return a->Order() < b->Order(); });
     m_Modules.insert(pos, std::move(module));
 }
 
@@ -361,8 +385,7 @@ void Engine::RunPendingStarts() {
     m_PendingStarts.clear();
 }
 
-template <class F>
-void Engine::ForEachRunning(F&& f) {
+template <class F> void Engine::ForEachRunning(F&& f) {
     const std::size_t count = m_Components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = m_Components[i];
@@ -380,20 +403,25 @@ void Engine::Frame(float realDelta) {
         m_Clock.BeginStep();
         ForEachRunning([](Component& c) { c.OnPhysicsStep(); });
         const float step = m_Clock.FixedDeltaTime();
-        for (auto& m : m_Modules) m->OnPhysicsSimulate(step);
+        for (auto& m : m_Modules)
+            m->OnPhysicsSimulate(step);
         m_Clock.EndStep();
     }
 
-    for (auto& m : m_Modules) m->OnInput();
+    for (auto& m : m_Modules)
+        m->OnInput();
     RunPendingStarts();
     ForEachRunning([](Component& c) { c.OnFrame(); });
     m_Scheduler.Step();
     m_Routines.Step();
-    for (auto& m : m_Modules) m->OnTweens();
+    for (auto& m : m_Modules)
+        m->OnTweens();
     ForEachRunning([](Component& c) { c.OnLateFrame(); });
     ForEachRunning([](Component& c) { c.OnGui(); });
-    for (auto& m : m_Modules) m->OnGui();
-    for (auto& m : m_Modules) m->OnDraw();
+    for (auto& m : m_Modules)
+        m->OnGui();
+    for (auto& m : m_Modules)
+        m->OnDraw();
 
     ProcessDestroys();
     if (!m_PendingSceneLoad.empty()) {
@@ -401,12 +429,14 @@ void Engine::Frame(float realDelta) {
         LoadSceneNow(name);
         ProcessDestroys();
     }
-    for (auto& m : m_Modules) m->OnFrameEnd();
+    for (auto& m : m_Modules)
+        m->OnFrameEnd();
     m_Clock.EndFrame();
 }
 
 void Engine::RunFrames(int count, float realDelta) {
-    for (int i = 0; i < count && !m_QuitRequested; ++i) Frame(realDelta);
+    for (int i = 0; i < count && !m_QuitRequested; ++i)
+        Frame(realDelta);
 }
 
 void Engine::SetAppPaused(bool paused) {

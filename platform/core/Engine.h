@@ -107,19 +107,18 @@ public:
     // Runs the destroy hooks now; handles read empty at once.
     void DestroyNow(SceneObject& object);
 
-    template <class T>
-    T* Find() const {
+    template <class T> T* Find() const {
         for (const auto& o : m_Objects)
             if (o && o->m_ActiveInHierarchy && !o->m_Destroying)
                 if (T* t = o->Get<T>()) return t;
         return nullptr;
     }
-    template <class T>
-    std::vector<T*> FindAll(bool includeInactive = false) const {
+    template <class T> std::vector<T*> FindAll(bool includeInactive = false) const {
         std::vector<T*> out;
         for (const auto& o : m_Objects)
             if (o && !o->m_Destroying && (includeInactive || o->m_ActiveInHierarchy))
-                for (T* t : o->GetAll<T>()) out.push_back(t);
+                for (T* t : o->GetAll<T>())
+                    out.push_back(t);
         return out;
     }
     SceneObject* FindObject(std::string_view name, bool includeInactive = false) const;
@@ -142,8 +141,7 @@ public:
     };
 
     // --- modules ---
-    template <class M>
-    M& Module() {
+    template <class M> M& Module() {
         auto it = m_ModuleIndex.find(std::type_index(typeid(M)));
         if (it != m_ModuleIndex.end()) return static_cast<M&>(*it->second);
         auto module = std::make_unique<M>(*this);
@@ -151,8 +149,7 @@ public:
         AddModule(std::type_index(typeid(M)), std::move(module));
         return ref;
     }
-    template <class M>
-    M* FindModule() const {
+    template <class M> M* FindModule() const {
         auto it = m_ModuleIndex.find(std::type_index(typeid(M)));
         return it == m_ModuleIndex.end() ? nullptr : static_cast<M*>(it->second);
     }
@@ -175,8 +172,7 @@ private:
     void RunDestroyHooks(SceneObject& object);
     void DestroyComponentNow(Component& c);
     void EndComponent(Component& c);
-    template <class F>
-    void ForEachRunning(F&& f);
+    template <class F> void ForEachRunning(F&& f);
 
     FrameClock m_Clock;
     Scheduler m_Scheduler;
@@ -189,7 +185,7 @@ private:
     Scene* m_PersistentScene = nullptr;
 
     std::vector<std::unique_ptr<SceneObject>> m_Objects; // creation order; null once freed
-    std::vector<Component*> m_Components;                 // creation order; null once destroyed
+    std::vector<Component*> m_Components;                // creation order; null once destroyed
     std::vector<Handle<Component>> m_PendingStarts;
     std::vector<Handle<Component>> m_DeferredWakes;
     std::vector<SceneObject*> m_PendingDestroyObjects;

@@ -10,8 +10,7 @@
 
 namespace pf {
 
-template <class... A>
-class Event {
+template <class... A> class Event {
 public:
     using Handler = Delegate<void(A...)>;
 
@@ -43,14 +42,15 @@ public:
         Prune();
         if (m_Handlers.empty()) return;
         const std::vector<Handler> snapshot = m_Handlers;
-        for (const Handler& h : snapshot) h(args...);
+        for (const Handler& h : snapshot)
+            h(args...);
     }
     void operator()(A... args) { Invoke(args...); }
 
     void Clear() { m_Handlers.clear(); }
     std::size_t Count() const {
-        return static_cast<std::size_t>(
-            std::count_if(m_Handlers.begin(), m_Handlers.end(), [](const Handler& h) { return h.IsAlive(); }));
+        return static_cast<std::size_t>(std::count_if(m_Handlers.begin(), m_Handlers.end(),
+                                                      [](const Handler& h) { return h.IsAlive(); }));
     }
     bool IsEmpty() const { return Count() == 0; }
 

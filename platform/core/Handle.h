@@ -26,8 +26,7 @@ private:
     std::shared_ptr<LifeToken> m_Token;
 };
 
-template <class T>
-class Handle {
+template <class T> class Handle {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
@@ -48,8 +47,7 @@ public:
     }
 
     // Same target (two empty handles compare equal).
-    template <class U>
-    bool operator==(const Handle<U>& other) const {
+    template <class U> bool operator==(const Handle<U>& other) const {
         return static_cast<const void*>(Get()) == static_cast<const void*>(other.Get());
     }
     bool operator==(const T* other) const { return Get() == other; }
@@ -58,10 +56,7 @@ public:
     const std::weak_ptr<LifeToken>& Token() const { return m_Life; }
 
 private:
-    template <class U>
-    static const Lifetime& LifetimeOf(U* target) {
-        return target->GetLifetime();
-    }
+    template <class U> static const Lifetime& LifetimeOf(U* target) { return target->GetLifetime(); }
 
     T* m_Ptr = nullptr;
     std::weak_ptr<LifeToken> m_Life;

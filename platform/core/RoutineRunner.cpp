@@ -8,7 +8,8 @@
 namespace pf {
 
 RoutineRunner::~RoutineRunner() {
-    for (Entry& e : m_Entries) Finish(e);
+    for (Entry& e : m_Entries)
+        Finish(e);
 }
 
 RoutineId RoutineRunner::Add(Component* owner, Routine::Handle h, std::shared_ptr<bool> done) {
@@ -88,12 +89,18 @@ bool RoutineRunner::Ready(Entry& e) {
     auto& wait = e.handle.promise().wait;
     switch (wait.kind) {
     case detail::WaitKind::None:
-    case detail::WaitKind::NextFrame: return m_StepCount > wait.frame;
-    case detail::WaitKind::GameTime: return m_Clock.TimeExact() >= wait.deadline;
-    case detail::WaitKind::RealTime: return m_Clock.RealTimeExact() >= wait.deadline;
-    case detail::WaitKind::Until: return !wait.condition || wait.condition();
-    case detail::WaitKind::While: return !wait.condition || !wait.condition();
-    case detail::WaitKind::Child: return !wait.childDone || *wait.childDone;
+    case detail::WaitKind::NextFrame:
+        return m_StepCount > wait.frame;
+    case detail::WaitKind::GameTime:
+        return m_Clock.TimeExact() >= wait.deadline;
+    case detail::WaitKind::RealTime:
+        return m_Clock.RealTimeExact() >= wait.deadline;
+    case detail::WaitKind::Until:
+        return !wait.condition || wait.condition();
+    case detail::WaitKind::While:
+        return !wait.condition || !wait.condition();
+    case detail::WaitKind::Child:
+        return !wait.childDone || *wait.childDone;
     }
     return true;
 }
@@ -107,7 +114,8 @@ void RoutineRunner::Step() {
     for (const Entry& e : m_Entries)
         if (!e.stopped) ids.push_back(e.id);
     for (RoutineId id : ids) {
-        auto it = std::find_if(m_Entries.begin(), m_Entries.end(), [id](const Entry& e) { return e.id == id; });
+        auto it =
+            std::find_if(m_Entries.begin(), m_Entries.end(), [id](const Entry& e) { return e.id == id; });
         if (it == m_Entries.end() || it->stopped) continue;
         if (it->hasOwner && !it->owner) {
             Finish(*it);
@@ -122,8 +130,10 @@ void RoutineRunner::Step() {
 void RoutineRunner::Stop(RoutineId id) {
     for (Entry& e : m_Entries) {
         if (e.id != id || e.stopped) continue;
-        if (e.running) e.stopped = true; // destroyed once it suspends
-        else Finish(e);
+        if (e.running)
+            e.stopped = true; // destroyed once it suspends
+        else
+            Finish(e);
     }
     if (m_Depth == 0) Compact();
 }
@@ -131,8 +141,10 @@ void RoutineRunner::Stop(RoutineId id) {
 void RoutineRunner::StopAllOf(const Component* owner) {
     for (Entry& e : m_Entries) {
         if (e.ownerKey != owner || e.stopped) continue;
-        if (e.running) e.stopped = true;
-        else Finish(e);
+        if (e.running)
+            e.stopped = true;
+        else
+            Finish(e);
     }
     if (m_Depth == 0) Compact();
 }

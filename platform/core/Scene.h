@@ -8,7 +8,8 @@ namespace pf {
 
 class Scene {
 public:
-    explicit Scene(std::string name, bool persistent = false) : m_Name(std::move(name)), m_Persistent(persistent) {}
+    explicit Scene(std::string name, bool persistent = false)
+        : m_Name(std::move(name)), m_Persistent(persistent) {}
     const std::string& Name() const { return m_Name; }
     bool IsPersistent() const { return m_Persistent; }
     bool IsLoaded() const { return m_Loaded; }

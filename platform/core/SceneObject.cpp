@@ -9,7 +9,9 @@ SceneObject::SceneObject(Engine& engine, Scene* scene, std::string name)
 
 SceneObject::~SceneObject() = default;
 
-void SceneObject::SetActive(bool active) { m_Engine->SetObjectActive(*this, active); }
+void SceneObject::SetActive(bool active) {
+    m_Engine->SetObjectActive(*this, active);
+}
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     m_Engine->AttachComponent(*this, std::move(component));

@@ -44,8 +44,7 @@ public:
 
     // Adds a component; it wakes at once when the object is active (unless
     // wakes are batched, see Engine::WakeBatch).
-    template <class T, class... Args>
-    T& Add(Args&&... args) {
+    template <class T, class... Args> T& Add(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
         Attach(std::move(component));
@@ -53,36 +52,33 @@ public:
     }
 
     // First component of type T on this object.
-    template <class T>
-    T* Get() const {
+    template <class T> T* Get() const {
         for (const auto& c : m_Components)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_Destroying) return t;
         return nullptr;
     }
-    template <class T>
-    std::vector<T*> GetAll() const {
+    template <class T> std::vector<T*> GetAll() const {
         std::vector<T*> out;
         for (const auto& c : m_Components)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_Destroying) out.push_back(t);
         return out;
     }
     // This object first, then its children depth first; inactive ones only when asked.
-    template <class T>
-    T* GetInChildren(bool includeInactive = false) const {
+    template <class T> T* GetInChildren(bool includeInactive = false) const {
         if (includeInactive || m_ActiveInHierarchy)
             if (T* t = Get<T>()) return t;
         for (Transform* child : m_Transform->Children())
             if (T* t = child->Object().GetInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
-    template <class T>
-    void GetAllInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    template <class T> void GetAllInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !m_ActiveInHierarchy) return;
-        for (T* t : GetAll<T>()) out.push_back(t);
-        for (Transform* child : m_Transform->Children()) child->Object().GetAllInChildren<T>(out, includeInactive);
+        for (T* t : GetAll<T>())
+            out.push_back(t);
+        for (Transform* child : m_Transform->Children())
+            child->Object().GetAllInChildren<T>(out, includeInactive);
     }
-    template <class T>
-    T* GetInParent() const {
+    template <class T> T* GetInParent() const {
         for (const Transform* t = m_Transform; t; t = t->Parent())
             if (T* c = t->Object().Get<T>()) return c;
         return nullptr;

@@ -54,7 +54,8 @@ bool Scheduler::IsPending(InvokeId id) const {
 }
 
 bool Scheduler::HasPendingOf(const Component* owner) const {
-    return std::any_of(m_Calls.begin(), m_Calls.end(), [owner](const Call& c) { return c.ownerKey == owner; });
+    return std::any_of(m_Calls.begin(), m_Calls.end(),
+                       [owner](const Call& c) { return c.ownerKey == owner; });
 }
 
 void Scheduler::Step() {

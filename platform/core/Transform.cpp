@@ -27,7 +27,8 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 
 Transform* Transform::Root() {
     Transform* t = this;
-    while (t->m_Parent) t = t->m_Parent;
+    while (t->m_Parent)
+        t = t->m_Parent;
     return t;
 }
 
@@ -64,8 +65,12 @@ void Transform::SetSiblingIndex(int index) {
     s.insert(s.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* current = this;
@@ -88,11 +93,14 @@ Transform* Transform::Find(std::string_view path) const {
 
 Matrix4x4 Transform::LocalToWorld() const {
     Matrix4x4 m = LocalMatrix();
-    for (const Transform* p = m_Parent; p; p = p->m_Parent) m = p->LocalMatrix() * m;
+    for (const Transform* p = m_Parent; p; p = p->m_Parent)
+        m = p->LocalMatrix() * m;
     return m;
 }
 
-Matrix4x4 Transform::WorldToLocal() const { return Inverse(LocalToWorld()); }
+Matrix4x4 Transform::WorldToLocal() const {
+    return Inverse(LocalToWorld());
+}
 
 Vector3 Transform::Position() const {
     if (!m_Parent) return m_LocalPosition;
@@ -105,7 +113,8 @@ void Transform::SetPosition(const Vector3& p) {
 
 Quaternion Transform::Rotation() const {
     Quaternion q = m_LocalRotation;
-    for (const Transform* p = m_Parent; p; p = p->m_Parent) q = p->m_LocalRotation * q;
+    for (const Transform* p = m_Parent; p; p = p->m_Parent)
+        q = p->m_LocalRotation * q;
     return q;
 }
 
@@ -121,14 +130,18 @@ Vector3 Transform::LossyScale() const {
 }
 
 void Transform::Translate(const Vector3& delta, bool worldSpace) {
-    if (worldSpace) SetPosition(Position() + delta);
-    else SetPosition(Position() + TransformDirection(delta));
+    if (worldSpace)
+        SetPosition(Position() + delta);
+    else
+        SetPosition(Position() + TransformDirection(delta));
 }
 
 void Transform::Rotate(const Vector3& eulerDegrees, bool worldSpace) {
     const Quaternion turn = Quaternion::Euler(eulerDegrees);
-    if (worldSpace) SetRotation(turn * Rotation());
-    else m_LocalRotation = Normalize(m_LocalRotation * turn);
+    if (worldSpace)
+        SetRotation(turn * Rotation());
+    else
+        m_LocalRotation = Normalize(m_LocalRotation * turn);
 }
 
 void Transform::LookAt(const Vector3& target, const Vector3& up) {

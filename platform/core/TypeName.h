@@ -9,8 +9,7 @@
 
 namespace pf {
 
-template <class T>
-std::string TypeName() {
+template <class T> std::string TypeName() {
     const char* raw = typeid(T).name();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(raw, nullptr, nullptr, &status),

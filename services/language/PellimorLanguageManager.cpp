@@ -37,10 +37,14 @@ void PellimorLanguageManager::SetChangeLanguage(E_ContryType p_type, bool p_dire
 
 const char* PellimorLanguageManager::CjkRegionFor(E_ContryType p_type) {
     switch (p_type) {
-    case E_ContryType::Japan: return "JP";
-    case E_ContryType::Chinese: return "SC";
-    case E_ContryType::Chinese_chs: return "TC";
-    default: return "KR";
+    case E_ContryType::Japan:
+        return "JP";
+    case E_ContryType::Chinese:
+        return "SC";
+    case E_ContryType::Chinese_chs:
+        return "TC";
+    default:
+        return "KR";
     }
 }
 

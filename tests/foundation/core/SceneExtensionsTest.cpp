@@ -44,7 +44,8 @@ TEST(SceneExtensions, CloneSpawnPoolComNamesAndDespawnsOnAMiss) {
         return o;
     });
     const pf::Template row = engine.GetTemplate("row");
-    Marker* m = EXSpawnPool::CloneSpawnPoolCom<Marker>(pool, row, "Video", "CloneFree_", &list.GetTransform());
+    Marker* m =
+        EXSpawnPool::CloneSpawnPoolCom<Marker>(pool, row, "Video", "CloneFree_", &list.GetTransform());
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->Object().Name(), "CloneFree_Video");
     EXPECT_EQ(m->GetTransform().Parent(), &list.GetTransform());

@@ -92,7 +92,8 @@ TEST(Extensions, RandomRangeCoversTheListAndGuardsEmptyOnes) {
     EXPECT_EQ(ListExtra::RandomRange(one), 5);
     const std::vector<int> three{1, 2, 3};
     std::set<int> seen;
-    for (int i = 0; i < 200; ++i) seen.insert(ListExtra::RandomRange(three));
+    for (int i = 0; i < 200; ++i)
+        seen.insert(ListExtra::RandomRange(three));
     EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
     EXPECT_EQ(ListExtra::RandomRange(std::vector<int>{}), 0);
     EXPECT_EQ(ListExtra::RandomRange(std::array<int, 0>{}), 0);

@@ -1,5 +1,5 @@
-#include "platform/core/Engine.h"
 #include "platform/core/Event.h"
+#include "platform/core/Engine.h"
 
 #include <gtest/gtest.h>
 

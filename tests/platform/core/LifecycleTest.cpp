@@ -99,9 +99,8 @@ TEST(Lifecycle, ObjectsMadeAndDestroyedDuringAFrame) {
         engine.Destroy(spawner); // at frame end; still runs its late hook
     };
     engine.Frame(0.f);
-    EXPECT_EQ(Without(log, ".step"),
-              (Log{"s.wake", "s.enable", "s.start", "s.frame", "n.wake", "n.enable", "s.late", "s.disable",
-                   "s.destroy"}));
+    EXPECT_EQ(Without(log, ".step"), (Log{"s.wake", "s.enable", "s.start", "s.frame", "n.wake", "n.enable",
+                                          "s.late", "s.disable", "s.destroy"}));
     log.clear();
     engine.Frame(0.f);
     EXPECT_EQ(Without(log, ".step"), (Log{"n.start", "n.frame", "n.late"}));
@@ -200,7 +199,8 @@ TEST(Lifecycle, TemplatesCopyThroughTheirFactory) {
 TEST(Lifecycle, SceneLoadReplacesSceneButKeepsPersistentObjects) {
     Log log;
     pf::Engine engine;
-    engine.RegisterSceneBuilder("Main", [&](pf::Engine& e) { e.CreateObject("main").Add<Probe>(log, "main"); });
+    engine.RegisterSceneBuilder("Main",
+                                [&](pf::Engine& e) { e.CreateObject("main").Add<Probe>(log, "main"); });
     auto& keep = engine.CreateObject("keep");
     engine.CreateObject("drop");
     engine.MarkPersistent(keep);

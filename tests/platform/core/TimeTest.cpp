@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FixedStep,
                                            StepCase{0.008f, 0.2f, 1.f, 0.012f, 2, 3},    // remainder carried
                                            StepCase{0.008f, 0.2f, 0.5f, 0.016f, 10, 10}, // slow motion
                                            StepCase{0.008f, 0.2f, 0.f, 0.016f, 10, 0},   // paused
-                                           StepCase{0.008f, 0.2f, 1.f, 5.f, 1, 24},      // a stall is capped (0.2f < 25 * 0.008f)
+                                           StepCase{0.008f, 0.2f, 1.f, 5.f, 1,
+                                                    24}, // a stall is capped (0.2f < 25 * 0.008f)
                                            StepCase{0.02f, 1.f / 3.f, 1.f, 1.f / 60.f, 60, 50}));
 
 TEST(Time, TimeScaleZeroHoldsInvokesAndRoutinesButNotRealTimeOnes) {
@@ -106,7 +107,8 @@ TEST(Time, RepeatingInvokeKeepsItsRhythm) {
     pf::Engine engine;
     auto& c = engine.CreateObject("o").Add<StepCounter>();
     int calls = 0;
-    c.InvokeRepeating(0.f, 0.25f, [&] { ++calls; }, "tick");
+    c.InvokeRepeating(
+        0.f, 0.25f, [&] { ++calls; }, "tick");
     engine.RunFrames(61, 1.f / 60.f); // just over 1 s: at 0, .25, .5, .75, 1.0
     EXPECT_EQ(calls, 5);
     c.CancelInvoke("tick");
