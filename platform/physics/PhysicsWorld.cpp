@@ -455,9 +455,8 @@ void PhysicsWorld::OnParentChanged(SceneObject& object) {
 
 void PhysicsWorld::SetGravity(const Vector3& gravity) {
     m_Gravity = gravity;
+    // Reaches every body except those that opted out of gravity.
     m_Impl->world.setGravity(ToBullet(gravity));
-    for (auto& [id, b] : m_Impl->bodies)
-        if (b->inWorld && !b->rigid->m_UseGravity) b->body->setGravity(btVector3(0, 0, 0));
 }
 
 void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
