@@ -1,6 +1,6 @@
-#include "platform/log/EngineLog.h"
 #include "platform/render/Camera.h"
 #include "platform/core/Engine.h"
+#include "platform/log/EngineLog.h"
 #include "platform/render/Display.h"
 
 #include <gtest/gtest.h>
