@@ -1,5 +1,8 @@
-// pellimor: starts the engine and runs the game loop.
+// pellimor: starts the engine, opens the window (or the offscreen surface) and
+// runs the game loop.
 #include "app/Options.h"
+#include "frontend/DemoPlayer.h"
+#include "frontend/FrontEnd.h"
 #include "platform/core/Engine.h"
 #include "platform/log/EngineLog.h"
 #include "platform/storage/OpenKeyValueStore.h"
@@ -8,12 +11,16 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <thread>
 
 namespace {
 
 std::atomic<bool> g_Closed{false};
-void OnSignal(int) { g_Closed = true; }
+void OnSignal(int) {
+    g_Closed = true;
+}
 
 // The game runs at 45 frames a second.
 constexpr float kFrameTime = 1.f / 45.f;
@@ -34,21 +41,49 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     pf::Engine engine(options.seed);
-    engine.SetStore(options.dataDir ? pf::OpenPlayerStore(std::string_view(*options.dataDir)) : pf::OpenPlayerStore());
+    engine.SetStore(options.dataDir ? pf::OpenPlayerStore(std::string_view(*options.dataDir))
+                                    : pf::OpenPlayerStore());
+
+    // The window comes before the scene, so sounds load on the real device.
+    std::unique_ptr<fe::FrontEnd> frontEnd;
+    if (!options.headless) {
+        frontEnd = fe::FrontEnd::Open(engine, fe::FrontEndSettings{});
+        if (!frontEnd) {
+            std::fputs("pellimor: no window or OpenGL 3.3 context could open; --headless runs without one\n",
+                       stderr);
+            return 1;
+        }
+    }
+    std::optional<fe::DemoPlayer> demo;
+    if (options.demo) demo.emplace(engine, options.seed);
+
+    // One frame: the window's events, the demo's input, the engine (which draws).
+    auto frame = [&] {
+        if (frontEnd && !frontEnd->PumpEvents()) return false;
+        if (demo) demo->BeforeFrame(kFrameTime);
+        engine.Frame(kFrameTime);
+        return true;
+    };
 
     if (options.frames) {
         // A counted run is a test or a demo: fixed frame time, as fast as it goes.
         for (long long i = 0; i < *options.frames && !g_Closed && !engine.QuitRequested(); ++i)
-            engine.Frame(kFrameTime);
-        return 0;
+            if (!frame()) break;
+    } else {
+        using Clock = std::chrono::steady_clock;
+        auto next = Clock::now();
+        const auto step =
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kFrameTime));
+        while (!g_Closed && !engine.QuitRequested() && frame()) {
+            next += step;
+            // After a stall, pace from now rather than racing to catch up.
+            if (next < Clock::now()) next = Clock::now();
+            std::this_thread::sleep_until(next);
+        }
     }
-    using Clock = std::chrono::steady_clock;
-    auto next = Clock::now();
-    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kFrameTime));
-    while (!g_Closed && !engine.QuitRequested()) {
-        engine.Frame(kFrameTime);
-        next += frame;
-        std::this_thread::sleep_until(next);
-    }
-    return 0;
+
+    int status = 0;
+    if (options.screenshot && frontEnd && !frontEnd->SaveScreenshot(*options.screenshot)) status = 1;
+    frontEnd.reset();
+    return status;
 }
