@@ -80,8 +80,10 @@ TEST(BillboardTest, BillboardsFollowAMovingCameraAndWaitWithoutOne) {
     engine.Frame(kFrame);
     ExpectNear(o.GetTransform().Forward(), {0.f, 0.f, 1.f}, "ahead");
     first.GetTransform().SetPosition({12.f, 0.f, 3.f});
+    engine.Clock().SetTimeScale(0.f); // turning is per drawn frame, paused or not
     engine.Frame(kFrame);
     ExpectNear(o.GetTransform().Forward(), {1.f, 0.f, 0.f}, "moved");
+    engine.Clock().SetTimeScale(1.f);
 
     // Another main camera takes over when the first is switched off.
     MainCamera(engine, {-8.f, 4.f, 3.f});
