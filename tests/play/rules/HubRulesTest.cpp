@@ -4,6 +4,7 @@
 #include "play/road/RoadWorld.h"
 
 #include "data/E_BallItemType.h"
+#include "platform/android/ShareSheet.h"
 #include "play/Wall.h"
 #include "presentation/csStadium.h"
 
@@ -373,4 +374,27 @@ TEST(Hub, TheStadiumFollowsTheTensOfTheStage) {
     const csStadium& stadium = *s.w.match.stadium;
     for (int v = 0; v < 5; ++v)
         EXPECT_EQ(stadium._Stadium[static_cast<std::size_t>(v)]->ActiveSelf(), v == 2) << v;
+}
+
+// --- buttons ---
+
+TEST(Hub, ShareOpensTheShareSheetWithTheStoreLink) {
+    Staged s;
+    s.w.hub().Share();
+    const auto& requests = s.w.engine.Module<pf::ShareSheet>().Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].chooserTitle, "Share Via");
+    EXPECT_EQ(requests[0].intent.action, pf::ShareIntent::kActionSend);
+    EXPECT_EQ(requests[0].intent.type, "text/plain");
+    EXPECT_EQ(requests[0].intent.subject, "Pellimor");
+    EXPECT_EQ(requests[0].intent.text, csStatic::body);
+}
+
+TEST(Hub, TheRewardOfAVideoIsTheGoldOfItsFreeGoldOffer) {
+    Staged s;
+    const int before = s.w.data->m_PlayerInfoData.Gold;
+    s.w.hub().On_ShowVideo(); // no video loaded: only the message
+    EXPECT_EQ(s.w.data->m_PlayerInfoData.Gold, before);
+    s.w.hub().RewardItem();
+    EXPECT_EQ(s.w.data->m_PlayerInfoData.Gold, before + 200);
 }
