@@ -6,6 +6,7 @@
 #include "data/GoalKeeperDataManager.h"
 #include "data/PlayerDataManager.h"
 #include "platform/core/Engine.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/TextureLibrary.h"
 #include "platform/tween/TweenEngine.h"
 #include "play/GoalDetermine.h"
@@ -95,6 +96,18 @@ void LinkPlayerData(MatchScene& m, PlayerDataManager& data, PlayingPanel_Com* pa
     h.setBallScale = [ball, &engine](float scale) {
         engine.Module<pf::TweenEngine>().Kill(ball);
         ball->SetLocalScale({scale, scale, scale});
+    };
+    pf::Transform* mesh = ball->Find("BallMesh");
+    pf::Handle<pf::Renderer> ballMesh = mesh ? mesh->Object().Get<pf::Renderer>() : nullptr;
+    h.setBallTextures = [ballMesh, &engine](const std::string& a, const std::string& b,
+                                            const std::string& c) {
+        pf::Renderer* r = ballMesh.Get();
+        if (!r) return;
+        pf::TextureLibrary& textures = engine.Module<pf::TextureLibrary>();
+        const std::string* paths[] = {&a, &b, &c};
+        const std::vector<pf::MaterialPtr>& materials = r->SharedMaterials();
+        for (std::size_t i = 0; i < materials.size() && i < 3; ++i)
+            if (materials[i]) materials[i]->SetMainTexture(textures.Load(*paths[i]));
     };
     h.setWallTextures = [hub, &engine](const std::string& skin, const std::string& uniform,
                                        const std::string& shoes) {

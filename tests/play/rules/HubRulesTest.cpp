@@ -5,6 +5,7 @@
 
 #include "data/E_BallItemType.h"
 #include "platform/android/ShareSheet.h"
+#include "platform/render/Renderer.h"
 #include "play/Wall.h"
 #include "presentation/csStadium.h"
 
@@ -397,4 +398,15 @@ TEST(Hub, TheRewardOfAVideoIsTheGoldOfItsFreeGoldOffer) {
     EXPECT_EQ(s.w.data->m_PlayerInfoData.Gold, before);
     s.w.hub().RewardItem();
     EXPECT_EQ(s.w.data->m_PlayerInfoData.Gold, before + 200);
+}
+
+TEST(Hub, EveryTurnPutsTheSelectedBallsSkinAndSizeBack) {
+    Staged s;
+    pf::Transform& ball = s.w.match.pitch.ball->GetTransform();
+    ball.SetLocalScale({0.065f, 0.065f, 0.065f}); // the big-ball skill
+    s.w.shoot().resetTest();
+    EXPECT_FLOAT_EQ(ball.LocalScale().x, s.w.data->MemBallSize);
+    const pf::Renderer* mesh = ball.Find("BallMesh")->Object().Get<pf::Renderer>();
+    ASSERT_TRUE(mesh && mesh->SharedMaterial() && mesh->SharedMaterial()->MainTexture());
+    EXPECT_EQ(mesh->SharedMaterial()->MainTexture()->Path(), "Ball_Tex/football2014_a");
 }
