@@ -129,3 +129,34 @@ void CameraManager::SetAllCameraFov(float fov) {
     for (auto& handle : _camerasMain)
         if (pf::Camera* c = handle.Get()) c->SetFieldOfView(fov);
 }
+
+void CameraManager::turnOn() {
+    if (pf::SceneObject* main = _cameraMain.Get()) main->SetActive(true);
+    if (pf::SceneObject* back = _cameraBack.Get()) back->SetActive(false);
+}
+
+void CameraManager::turnOff() {
+    if (pf::SceneObject* main = _cameraMain.Get()) main->SetActive(false);
+    if (pf::SceneObject* back = _cameraBack.Get()) back->SetActive(false);
+}
+
+void CameraManager::introMovement(std::function<void()> callback, pf::Transform* target) {
+    EventBeginIntroMovement.Invoke();
+    pf::Transform* cam = CameraTransform();
+    if (!cam || !target) return;
+    const pf::Vector3 start{0.f, 1.5f, -60.f};
+    cam->SetPosition(start);
+    cam->SetRotation(pf::Quaternion::Identity());
+    const pf::Vector3 end = target->Position();
+    pf::Vector3 middle = (start + end) * 0.5f;
+    middle.y = 6.f;
+    constexpr float kSeconds = 6.f;
+    pf::TweenEngine& tweens = GetEngine().Module<pf::TweenEngine>();
+    tweens.Rotate(*cam, target->Rotation(), kSeconds).SetEase(pf::Ease::InOutQuad);
+    tweens.Path(*cam, {middle, end}, kSeconds)
+        .SetEase(pf::Ease::InOutQuad)
+        .OnComplete([callback = std::move(callback)] {
+            if (callback) callback();
+            EventEndIntroMovement.Invoke();
+        });
+}

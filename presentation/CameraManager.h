@@ -14,6 +14,7 @@
 #include "platform/tween/TweenHandle.h"
 #include "play/Area.h"
 
+#include <functional>
 #include <vector>
 
 class SmoothLookAt;
@@ -64,6 +65,16 @@ public:
     void SetAllCameraFov(float fov);
     void SetDirectStopCameraMoveTween() { _tweenCamera.Kill(); }
     void StopBreakMoveTween() { m_BreakTween.Kill(); }
+    // Main camera on and the one behind the goal off; both off.
+    void turnOn();
+    void turnOff();
+    void SetXYVal(float v) { m_CameraFloowXZDivVal = v; }
+    void SetCameraMoveHeightVal(float v) { m_CameraFloowYVal = v; }
+    float CameraFloowXZDivVal() const { return m_CameraFloowXZDivVal; }
+    float CameraFloowYVal() const { return m_CameraFloowYVal; }
+    // A 6 s flight from far behind the pitch along a curve to `target`'s place
+    // and turn; then `callback`.
+    void introMovement(std::function<void()> callback, pf::Transform* target);
 
 private:
     pf::Transform* CameraTransform() const;

@@ -2,16 +2,33 @@
 
 #include "foundation/Debug.h"
 #include "platform/core/Engine.h"
+#include "play/GoalKepperGenelicAI_Com.h"
 #include "play/Shoot.h"
-#include "play/csMission.h"
-#include "play/csStatic.h"
 #include "presentation/CameraProduceMotion.h"
+#include "presentation/MatchTimeScale.h"
+#include "presentation/ShotRule.h"
+#include "presentation/SlowDownStage.h"
+#include "presentation/SlowPhase.h"
+
+namespace {
+
+// The ball as the keeper watches it, else the ball controller's.
+pf::Transform* Ball() {
+    if (GoalKepperGenelicAI_Com* keeper = GoalKepperGenelicAI_Com::share.Get())
+        if (pf::Transform* ball = keeper->m_Ball.Get()) return ball;
+    Shoot* shoot = Shoot::share.Get();
+    pf::RigidBody* body = shoot ? shoot->_ball.Get() : nullptr;
+    return body ? &body->GetTransform() : nullptr;
+}
+
+} // namespace
 
 void SlowMotion::OnWake() {
     share = this;
     _cachedTrans = &GetTransform();
     _mode.clear();
     GetTransform().SetPosition(pf::Vector3::Zero());
+    GetEngine().Module<MatchTimeScale>();
 }
 
 void SlowMotion::OnStart() {
@@ -25,63 +42,53 @@ void SlowMotion::reset() {
     GetEngine().Clock().SetTimeScale(1.f);
 }
 
-// Outside the bonus game and multi-player matches.
-bool SlowMotion::SlowAllowedHere() {
-    csStatic* hub = csStatic::instance.Get();
-    if (!hub || hub->Mode == eMode::Bonus) return false;
-    csMission* mis = hub->mis.Get();
-    const MissionRowValues* row = mis ? mis->curMission : nullptr;
-    return !row || (*row)[eMisCSV::ModeGame] != static_cast<int>(eModeInMission::multimode);
+void SlowMotion::pause() {
+    pf::FrameClock& clock = GetEngine().Clock();
+    _currentTimeScale = clock.TimeScale();
+    SetEnabled(false);
+    clock.SetTimeScale(0.f);
+}
+
+void SlowMotion::unPause() {
+    SetEnabled(true);
+    GetEngine().Clock().SetTimeScale(_currentTimeScale);
 }
 
 void SlowMotion::EventShootStartSlowMotion() {
+    // The cut-away decides this kick first, whichever handler the kick reached first.
     CameraProduceMotion* cut = CameraProduceMotion::GetI();
-    if (!cut || !cut->ISProduceMotion || !SlowAllowedHere()) return;
-    csStatic* hub = csStatic::instance.Get();
-    csMission* mis = hub->mis.Get();
-    if (mis && mis->curMission && (*mis->curMission)[eMisCSV::ModeTarget] != 0) return;
-    if (SlowMotionType == E_SlowMotionType::None || SlowMotionType == E_SlowMotionType::Max) return;
-    ++_count;
-    if (_slowMotionAfterCount == 0) {
-        _count = 0;
+    if (cut) cut->EventShootStartSlowMotion();
+    if (!cut || !cut->ISProduceMotion || !SlowDownStageAllowed()) return;
+    const ShotDecision d =
+        DecideShot({SlowMotionType, _slowMotionAfterCount, RandomMaxVal}, _count, GetEngine().Rand());
+    if (d.draw >= 0) Debug::LogFormat("<color=#ff00ff>RandomVal : {0}</color>", d.draw);
+    if (d.decided) _slowMotion = d.chosen;
+}
+
+void SlowMotion::eventShootStart() {
+    if (_mode == "None") {
+        _slowMotion = false;
+    } else if (_mode == "Sometimes") {
+        const ShotDecision d = DecideShot({E_SlowMotionType::Sometimes, _slowMotionAfterCount, RandomMaxVal},
+                                          _count, GetEngine().Rand());
+        _slowMotion = d.chosen;
+    } else if (_mode == "Always") {
         _slowMotion = true;
-        return;
     }
-    _slowMotion = false;
-    switch (SlowMotionType) {
-    case E_SlowMotionType::Always:
-        _slowMotion = true;
-        break;
-    case E_SlowMotionType::RandomTimes: {
-        const int r = GetEngine().Rand().Range(0, RandomMaxVal);
-        Debug::Log("<color=#ff00ff>RandomVal : {0}</color>", r);
-        _slowMotion = r == RandomMaxVal - 1;
-        break;
-    }
-    case E_SlowMotionType::Sometimes:
-        _slowMotion = _count / _slowMotionAfterCount == 1;
-        break;
-    default:
-        break;
-    }
-    _count %= _slowMotionAfterCount;
 }
 
 void SlowMotion::OnPhysicsStep() {
-    pf::FrameClock& clock = GetEngine().Clock();
-    if (m_ISTimeScaleUse) clock.SetTimeScale(1.f);
-    if (!_slowMotion || !SlowAllowedHere()) return;
+    MatchTimeScale& timeScale = GetEngine().Module<MatchTimeScale>();
+    if (m_ISTimeScaleUse) timeScale.AskNormal(MatchTimeScale::Source::SlowMotion);
+    if (!_slowMotion || !SlowDownModeAllowed()) return;
+    const SlowPhaseSettings settings{_slowMotionRange, _slowMotionTimeScale, _slowMotionTime};
+    const SlowPhaseState state{_slowMotionActive, _slowMotionTimeCount};
     if (!_slowMotionActive) {
-        Shoot* shoot = Shoot::share.Get();
-        pf::RigidBody* ball = shoot ? shoot->_ball.Get() : nullptr;
+        pf::Transform* ball = Ball();
         pf::Transform* self = _cachedTrans.Get();
         if (!ball || !self) return;
-        if (pf::Distance(ball->GetTransform().Position(), self->Position()) >= _slowMotionRange) return;
-        _slowMotionTimeCount = 0.f;
-        _slowMotionActive = true;
+        if (!SlowPhaseStarts(state, pf::Distance(ball->Position(), self->Position()), settings)) return;
     }
-    if (_slowMotionTimeCount < _slowMotionTime) {
-        _slowMotionTimeCount += clock.FixedDeltaTime() / _slowMotionTimeScale;
-        clock.SetTimeScale(_slowMotionTimeScale);
-    }
+    if (SlowPhaseStep(state, GetEngine().Clock().FixedDeltaTime(), settings))
+        timeScale.AskSlow(MatchTimeScale::Source::SlowMotion, _slowMotionTimeScale);
 }

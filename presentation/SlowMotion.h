@@ -1,5 +1,8 @@
-// Slows the game down when a kicked ball comes close to the goal, in the turns
+// Slows the game down when a kicked ball comes close to the goal, in the kicks
 // its rule selects (static `share`). With the default rule (`Max`) it never does.
+// A kick is slowed only when the camera cut-away took it too; the slow phase
+// then lasts `_slowMotionTime` real seconds, counted in physics steps, and
+// reaches the clock through the match's shared time scale (MatchTimeScale.h).
 #pragma once
 
 #include "platform/core/Component.h"
@@ -25,6 +28,7 @@ public:
     int RandomMaxVal = 10;
     bool m_ISTimeScaleUse = true;
     std::string _mode;
+    float _currentTimeScale = 1.f;
 
     void OnWake() override;
     void OnStart() override;
@@ -33,9 +37,14 @@ public:
     // What every turn preparation does: slow motion off, component on, time scale 1.
     void reset();
     void SetISTimeScaleUse(bool on) { m_ISTimeScaleUse = on; }
+    void pause();
+    void unPause();
+    void onChanged_SlowMotion() {}
+    // The choice at the kick (joined to the shot-started event).
     void EventShootStartSlowMotion();
+    // A choice by `_mode` ("None", "Sometimes", "Always"); joined to nothing.
+    void eventShootStart();
 
 private:
-    static bool SlowAllowedHere();
     pf::Handle<pf::Transform> _cachedTrans;
 };

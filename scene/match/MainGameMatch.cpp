@@ -24,6 +24,7 @@
 #include "presentation/SmoothLookAt.h"
 #include "presentation/csCameraFade.h"
 #include "presentation/csStadium.h"
+#include "scene/match/MatchPresentation.h"
 #include "scene/pitch/PitchDimensions.h"
 
 namespace scene {
@@ -310,6 +311,7 @@ MatchScene BuildMainGameMatch(pf::Engine& engine, const pf::TextAsset& missionTa
         hub.stadium = m.stadium;
         hub._GoalCenter = p.goal;
     }
+    BuildMatchPresentation(engine, m);
     return m;
 }
 

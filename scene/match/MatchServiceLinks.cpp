@@ -19,6 +19,7 @@
 #include "play/csTargetBonus.h"
 #include "play/csTargetShoot.h"
 #include "presentation/csCameraFade.h"
+#include "scene/match/MatchPresentation.h"
 #include "screens/PlayingPanel_Com.h"
 #include "ui/csUIControl.h"
 
@@ -71,6 +72,7 @@ void LinkScreenFlow(MatchScene& m, csUIControl& ui, PlayingPanel_Com* panel) {
     };
     h.allCompleteFlashing = [judge = m.judge] { judge->AllcompleteFlashing(); };
     h.disableGoalTargetPaths = [paths = m.paths] { paths->SetUseGoalTargetPath(0, 0); };
+    h.startBonusBoardTimedMode = [board = m.board] { board->init(); };
     h.fadeToBlack = [fade = m.fade](float seconds) { fade->gotoBlackFull(seconds); };
     h.isBallInFlight = [shoot = m.shoot] { return shoot->IsShoot(); };
 
@@ -166,6 +168,7 @@ void LinkMatchServices(MatchScene& match, const MatchServices& services) {
             ui->SetShowStageShowFullADV();
         };
         match.mission->SetLinks(std::move(links));
+        LinkMatchPresentation(match.hub->GetEngine(), *services.ui);
     }
     if (services.playerData) LinkPlayerData(match, *services.playerData, services.panel);
     if (services.keepers) LinkKeepers(match, *services.keepers, services.panel);
