@@ -17,6 +17,7 @@
 #include "platform/input/Input.h"
 #include "platform/log/EngineLog.h"
 #include "platform/render/Display.h"
+#include "platform/render/TextureLibrary.h"
 #include "platform/ui/UiSystem.h"
 
 #include <SDL.h>
@@ -43,8 +44,12 @@ std::unique_ptr<FrontEnd> FrontEnd::Open(pf::Engine& engine, const FrontEndSetti
         std::make_unique<GuiOverlay>(fe->m_Window->Native(), fe->m_Window->Context(), *fe->m_Textures);
     fe->m_Target =
         std::make_unique<FrameBuffer>(fe->m_Window->DrawableWidth(), fe->m_Window->DrawableHeight());
-    fe->ApplyScreenSize();
+    // Every module the drawing and the events reach exists before the first
+    // frame: none is made from inside the engine's pass over its modules.
+    engine.Module<pf::Input>();
+    engine.Module<pf::TextureLibrary>();
     engine.Module<pf::ImmediateGui>();
+    fe->ApplyScreenSize();
     engine.Module<DrawHook>().Set([raw = fe.get()] { raw->Draw(); });
     if (settings.sound) {
         pf::AudioSystem& audio = engine.Module<pf::AudioSystem>();

@@ -8,7 +8,11 @@
 
 namespace pf {
 
-ImmediateGui::ImmediateGui(Engine& engine) : m_Engine(engine) {}
+ImmediateGui::ImmediateGui(Engine& engine) : m_Engine(engine) {
+    // Made now, not from inside the engine's pass over its modules.
+    engine.Module<Input>();
+    engine.Module<Display>();
+}
 
 Vector2 ImmediateGui::ScreenSize() const {
     return m_Engine.Module<Display>().Size();

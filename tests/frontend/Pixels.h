@@ -2,6 +2,8 @@
 // lookups by screen point (origin bottom-left, as cameras project).
 #pragma once
 
+#include "SystemLibraries.h"
+
 #include "frontend/FrontEnd.h"
 #include "platform/core/Engine.h"
 #include "platform/math/Color.h"
@@ -89,7 +91,9 @@ inline std::unique_ptr<fe::FrontEnd> Offscreen(pf::Engine& engine, int width = 5
     s.height = height;
     s.offscreen = true;
     s.sound = false;
-    return fe::FrontEnd::Open(engine, s);
+    auto frontEnd = fe::FrontEnd::Open(engine, s);
+    PinLoadedLibraries();
+    return frontEnd;
 }
 
 } // namespace pixels
