@@ -21,13 +21,17 @@ void CameraProduceMotion::OnWake() {
 
 void CameraProduceMotion::OnStart() {
     Shoot::EventShoot += pf::Delegate<void()>::Bind(this, &CameraProduceMotion::EventShootStartSlowMotion);
+    // Slow motion reads this kick's choice, so its handler goes after this one.
+    if (SlowMotion* slow = SlowMotion::share.Get()) {
+        const auto after = pf::Delegate<void()>::Bind(slow, &SlowMotion::EventShootStartSlowMotion);
+        if (Shoot::EventShoot.Contains(after)) {
+            Shoot::EventShoot -= after;
+            Shoot::EventShoot += after;
+        }
+    }
 }
 
 void CameraProduceMotion::EventShootStartSlowMotion() {
-    // Slow motion asks for this kick's choice before reading it; decide once per kick.
-    const std::int64_t frame = GetEngine().Clock().FrameCount();
-    if (m_DecidedFrame == frame) return;
-    m_DecidedFrame = frame;
     const ShotDecision d =
         DecideShot({SlowMotionType, m_ProduceMotionAfterCount, RandomMaxVal}, m_Count, GetEngine().Rand());
     if (d.decided) ISProduceMotion = d.chosen;
@@ -37,6 +41,7 @@ void CameraProduceMotion::reset() {
     if (SlowMotion* slow = SlowMotion::share.Get()) slow->m_ISTimeScaleUse = true;
     ISProduceMotion = false;
     m_ProduceMotionActive = false;
+    m_TouchedSinceStep = false;
     SetEnabled(true);
     GetEngine().Module<MatchTimeScale>().SetNormalNow();
 }
@@ -76,8 +81,14 @@ void CameraProduceMotion::SetCameraRandomPos() {
     if (cameras) cameras->SetAllCameraFov(RandomProduceFovVal);
 }
 
+void CameraProduceMotion::OnFrame() {
+    if (ISProduceMotion && TouchedThisFrame()) m_TouchedSinceStep = true;
+}
+
 void CameraProduceMotion::OnPhysicsStep() {
-    if (ISProduceMotion && TouchedThisFrame()) {
+    const bool touched = m_TouchedSinceStep;
+    m_TouchedSinceStep = false;
+    if (ISProduceMotion && touched) {
         ProduceMotionTimeCount = 0.f;
         reset();
     }

@@ -11,7 +11,6 @@
 #include "platform/render/Camera.h"
 #include "presentation/E_SlowMotionType.h"
 
-#include <cstdint>
 #include <vector>
 
 class CameraProduceMotion : public Singleton_Mono<CameraProduceMotion> {
@@ -35,9 +34,10 @@ public:
 
     void OnWake() override;
     void OnStart() override;
+    void OnFrame() override;
     void OnPhysicsStep() override;
 
-    // The choice at the kick; a second call for the same kick changes nothing.
+    // The choice at the kick; joined ahead of slow motion, which reads it.
     void EventShootStartSlowMotion();
     // Ends the cut-away: slow motion may force normal speed again, nothing
     // eligible or running, the component on, time scale 1.
@@ -52,5 +52,7 @@ private:
     bool TouchedThisFrame() const;
 
     pf::Handle<pf::Transform> _cachedTrans;
-    std::int64_t m_DecidedFrame = -1;
+    // A touch that began since the last physics step: slowed steps come only
+    // every few frames, and a touch shows as begun in one frame alone.
+    bool m_TouchedSinceStep = false;
 };

@@ -55,9 +55,8 @@ void SlowMotion::unPause() {
 }
 
 void SlowMotion::EventShootStartSlowMotion() {
-    // The cut-away decides this kick first, whichever handler the kick reached first.
+    // The cut-away has decided this kick already: it joins the kick ahead of us.
     CameraProduceMotion* cut = CameraProduceMotion::GetI();
-    if (cut) cut->EventShootStartSlowMotion();
     if (!cut || !cut->ISProduceMotion || !SlowDownStageAllowed()) return;
     const ShotDecision d =
         DecideShot({SlowMotionType, _slowMotionAfterCount, RandomMaxVal}, _count, GetEngine().Rand());
