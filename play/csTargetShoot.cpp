@@ -4,20 +4,25 @@
 #include "foundation/ShortcutExtensions.h"
 #include "platform/core/Engine.h"
 #include "platform/math/MathUtil.h"
+#include "play/TargetShootBlink_Com.h"
 #include "play/csMission.h"
 #include "play/csStatic.h"
 #include "play/csTargetBonus.h"
+#include "play/targets/GoalFace.h"
+#include "play/targets/RingPlan.h"
+#include "play/targets/TargetDrift.h"
+#include "play/targets/TargetHits.h"
 
 namespace {
 
-const MissionRowValues* CurrentRow() {
+csMission* Mission() {
     csStatic* hub = csStatic::instance.Get();
-    csMission* mis = hub ? hub->mis.Get() : nullptr;
-    return mis ? mis->curMission : nullptr;
+    return hub ? hub->mis.Get() : nullptr;
 }
 
-bool IsMultiRow(const MissionRowValues& row) {
-    return row[eMisCSV::ModeGame] == static_cast<int>(eModeInMission::multimode);
+const MissionRowValues* CurrentRow() {
+    const csMission* mis = Mission();
+    return mis ? mis->curMission : nullptr;
 }
 
 void ShowBonusBoard(bool show) {
@@ -30,8 +35,8 @@ void ShowBonusBoard(bool show) {
 void csTargetShoot::OnWake() {
     rd = Object().Get<pf::Renderer>();
     mt = rd ? rd->SharedMaterial() : nullptr;
-    baseV = {-3.02f, -1.f};
-    baseOff = {0.5f, 0.5f};
+    baseV = targets::kSpanPerTile;
+    baseOff = targets::kOffsetAtLeftBottom;
     resultMin = pf::Vector2{0.f, 0.f} + baseOff;
 }
 
@@ -41,6 +46,10 @@ void csTargetShoot::SetRendererOn(bool on) {
 
 void csTargetShoot::SetTexture(const pf::TexturePtr& texture) {
     if (mt) mt->SetMainTexture(texture);
+}
+
+void csTargetShoot::StopBlink() {
+    if (TargetShootBlink_Com* blink = LinkTargetShootBlickCom.Get()) blink->StopTargetColorBlink();
 }
 
 void csTargetShoot::changeMode(eMode m) {
@@ -72,16 +81,13 @@ void csTargetShoot::changeMode(eMode m) {
 }
 
 void csTargetShoot::SetTargetShootRandomVisible() {
+    StopBlink();
     const MissionRowValues* row = CurrentRow();
     if (!row) {
         ShortcutExtensions::SetActiveSelf(&Object(), false);
         return;
     }
-    const int r = GetEngine().Rand().Range(0, 100);
-    const bool show = IsMultiRow(*row)
-                          ? r < 30
-                          : (*row)[eMisCSV::ModeTargetPesent] > 0 && r < (*row)[eMisCSV::ModeTargetPesent];
-    if (show) {
+    if (targets::RollRingShows(*row, GetEngine().Rand())) {
         ShortcutExtensions::SetActiveSelf(&Object(), true);
         beginTargetAndSet();
     } else {
@@ -93,52 +99,34 @@ void csTargetShoot::beginTargetAndSet() {
     ShortcutExtensions::SetActiveSelf(&Object(), true);
     lerpAB = 0.f;
     const MissionRowValues* row = CurrentRow();
-    const bool multi = row && IsMultiRow(*row);
-    csStatic* hub = csStatic::instance.Get();
-    csMission* mis = hub ? hub->mis.Get() : nullptr;
-    float lo = 0.5f, hi = 1.5f;
-    if (!multi && mis && mis->curTargetScale) {
-        lo = (*mis->curTargetScale)[0];
-        hi = (*mis->curTargetScale)[1];
-    }
-    pf::Random& random = GetEngine().Rand();
-    TileScale = random.Range(lo, hi);
-    resultMax = baseV * TileScale + baseOff;
+    const csMission* mis = Mission();
+    const targets::RingStart s =
+        targets::PlanRingStart(row, mis ? mis->curTargetScale : nullptr, GetEngine().Rand());
+    TileScale = s.tile;
+    resultMax = s.resultMax;
     curOff = resultMin;
     if (mt) {
         mt->SetMainTextureScale({TileScale, TileScale});
         mt->SetMainTexture(tDefault);
     }
-    pf::Vector2 cMin{0.f, 0.f}, cMax{1.f, 0.5f};
-    if (multi) {
-        incDelt = random.Range(0.f, 10.f) * 0.0005f;
-    } else if (row) {
-        incDelt = static_cast<float>((*row)[eMisCSV::ModeTargetSpeed]) * 0.0005f;
-        cMin = {static_cast<float>((*row)[eMisCSV::ModeTargetMinX]) * 0.1f,
-                static_cast<float>((*row)[eMisCSV::ModeTargetMinY]) * 0.05f};
-        cMax = {static_cast<float>((*row)[eMisCSV::ModeTargetMaxX]) * 0.1f,
-                static_cast<float>((*row)[eMisCSV::ModeTargetMaxY]) * 0.05f};
-    }
-    minNormalX = 0.5f - cMin.x;
-    minNormalY = 0.5f - cMin.y;
-    maxNormalX = TileScale / resultMax.x - cMax.x;
-    maxNormalY = 0.5f - cMax.y;
-    Debug::Log("resultMin.x : ", resultMin.x);
-    Debug::Log("resultMax.x : ", resultMax.x);
-    Debug::Log("TileScale : ", TileScale);
+    incDelt = s.incDelt;
+    minNormalX = s.minNormalX;
+    minNormalY = s.minNormalY;
+    maxNormalX = s.maxNormalX;
+    maxNormalY = s.maxNormalY;
     calcRangeUV();
 
-    const int wanted = row ? (*row)[eMisCSV::ModeTarget] : 0;
-    const bool colour = wanted == static_cast<int>(eColorInMission::blue) ||
-                        wanted == static_cast<int>(eColorInMission::red) ||
-                        wanted == static_cast<int>(eColorInMission::yellow);
-    if (mt) mt->SetMainColor(colour ? BlinkColor : DefaultColor);
+    const int wanted = row ? (*row)[eMisCSV::ModeTarget] : static_cast<int>(eColorInMission::empty);
+    if (mt) mt->SetMainColor(targets::RingUsesBlinkColour(wanted) ? BlinkColor : DefaultColor);
+    if (TargetShootBlink_Com* blink = LinkTargetShootBlickCom.Get())
+        blink->StartTargetColorBlinkDuration(static_cast<eColorInMission>(wanted), TileScale);
     beginTarget(true);
 }
 
 void csTargetShoot::beginTarget(bool On) {
     if (!Object().ActiveInHierarchy()) return;
     isIng = On;
+    // One movement routine at a time: a restart replaces the running one.
     if (m_Routine) StopRoutine(m_Routine);
     m_Routine = StartRoutine(coRepeatAB());
     lerpAB = 0.f;
@@ -156,49 +144,61 @@ pf::Routine csTargetShoot::coRepeatAB() {
             lerpAB = 0.f;
             co_return;
         }
-        if (dirAB == 0 || dirAB == 1) {
-            curOff = dirAB == 0 ? pf::Lerp(_PosA, _PosB, lerpAB) : pf::Lerp(_PosB, _PosA, lerpAB);
-            lerpX = pf::InverseLerp(resultMin.x, resultMax.x, curOff.x);
-            lerpY = pf::InverseLerp(resultMin.y, resultMax.y, curOff.y);
-            lerpAB += incDelt;
-            if (lerpAB > 1.f) {
-                lerpAB = 0.f;
-                dirAB = dirAB == 0 ? 1 : 0;
-            }
-        }
+        targets::DriftState s{curOff, lerpAB, dirAB, lerpX, lerpY};
+        targets::StepDrift(s, _PosA, _PosB, incDelt, resultMin, resultMax);
+        curOff = s.curOff;
+        lerpAB = s.lerpAB;
+        dirAB = s.dirAB;
+        lerpX = s.lerpX;
+        lerpY = s.lerpY;
         if (mt) mt->SetMainTextureOffset(curOff);
+        if (TargetShootBlink_Com* blink = LinkTargetShootBlickCom.Get())
+            blink->SetLinkTargetUpdateMoveVal(curOff);
+        // One step per drawn frame, whatever the time scale.
         co_await pf::NextFrame{};
     }
 }
 
 void csTargetShoot::saveTarget3dFromBallminmax(const pf::Vector3& XMinMax, const pf::Vector3& YMinMax) {
-    Target3DPos = {pf::Lerp(XMinMax.x, XMinMax.y, lerpX), pf::Lerp(YMinMax.x, YMinMax.y, lerpY), XMinMax.z};
+    Target3DPos = targets::PointOnPlane({lerpX, lerpY}, XMinMax, YMinMax);
 }
 
 eTarget csTargetShoot::getDistanceAndProcess() {
     const float d = pf::Distance(Target3DPos, Goal3DPos);
-    if (d < kCentreRadius / TileScale) {
+    const eTarget hit = targets::RingHitAt(d, targets::SafeTileScale(TileScale, "csTargetShoot"));
+    switch (hit) {
+    case eTarget::Yellow:
         SetTexture(tYellow);
-        return eTarget::Yellow;
-    }
-    if (d < kMiddleRadius / TileScale) {
+        break;
+    case eTarget::Red:
         SetTexture(tRed);
-        return eTarget::Red;
-    }
-    if (d < kOuterRadius / TileScale) {
+        break;
+    case eTarget::Blue:
         SetTexture(tBlue);
-        return eTarget::Blue;
+        break;
+    case eTarget::None:
+        SetTexture(tDefault);
+        if (logOn && Debug::isDebugBuild())
+            Debug::Log("eTarget.None, additionPoint:", d, Target3DPos.x, Target3DPos.y, Goal3DPos.x,
+                       Goal3DPos.y);
+        break;
     }
-    SetTexture(tDefault);
-    if (logOn && Debug::isDebugBuild())
-        Debug::Log("eTarget.None, additionPoint:", d, Target3DPos.x, Target3DPos.y, Goal3DPos.x, Goal3DPos.y);
-    return eTarget::None;
+    return hit;
+}
+
+void csTargetShoot::StopTarget() {
+    isIng = false;
+    StopBlink();
 }
 
 void csTargetShoot::EndTarget() {
     isIng = false;
     lerpAB = 0.f;
     ShortcutExtensions::SetActiveSelf(&Object(), false);
+}
+
+void csTargetShoot::setScale(float s) {
+    TileScale = targets::SafeTileScale(s, "csTargetShoot");
 }
 
 void csTargetShoot::setRange(float minX, float minY, float maxX, float maxY) {

@@ -1,10 +1,7 @@
 // The ring target: a quad before the goal whose ring picture is scaled by the
 // material's texture tiling and moved by its texture offset; the hit test maps
-// the offset back onto the goal plane. Reached through csStatic::TargetShoot.
-//
-// Incomplete: the blink overlay of the asked-for ring colour (its own
-// component) comes with the ring-target feature; until then only the ring's
-// own colour shows which ring a stage asks for.
+// the offset back onto the goal plane (see play/targets/GoalFace.h). A blink
+// overlay shows the ring a stage asks for. Reached through csStatic::TargetShoot.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -18,13 +15,10 @@
 #include "play/eMode.h"
 #include "play/eTarget.h"
 
+class TargetShootBlink_Com;
+
 class csTargetShoot : public pf::Component {
 public:
-    // Ring radii on the goal plane at tile scale 1 (divided by the scale otherwise).
-    static constexpr float kCentreRadius = 0.3552f;
-    static constexpr float kMiddleRadius = 0.7082f;
-    static constexpr float kOuterRadius = 1.133f;
-
     bool logOn = true;
     pf::Handle<pf::Renderer> rd;
     pf::MaterialPtr mt;
@@ -47,6 +41,7 @@ public:
     pf::TexturePtr tYellow, tRed, tBlue, tDefault;
     pf::Color DefaultColor = pf::Color::White();
     pf::Color BlinkColor = pf::Color::White();
+    pf::Handle<TargetShootBlink_Com> LinkTargetShootBlickCom;
 
     void OnWake() override;
 
@@ -59,15 +54,16 @@ public:
     void saveTarget3dFromBallminmax(const pf::Vector3& XMinMax, const pf::Vector3& YMinMax);
     void saveGoal3D(const pf::Vector3& v) { Goal3DPos = v; }
     eTarget getDistanceAndProcess();
-    void StopTarget() { isIng = false; }
+    void StopTarget();
     void EndTarget();
     void setSpeed(float s) { incDelt = s * 0.0005f; }
     void setRange(float minX, float minY, float maxX, float maxY);
-    void setScale(float s) { TileScale = s; }
+    void setScale(float s);
 
 private:
     pf::Routine coRepeatAB();
     void SetRendererOn(bool on);
+    void StopBlink();
     void SetTexture(const pf::TexturePtr& texture);
     pf::RoutineId m_Routine = 0;
 };

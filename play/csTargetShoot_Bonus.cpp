@@ -6,6 +6,12 @@
 #include "platform/math/MathUtil.h"
 #include "play/csMission.h"
 #include "play/csStatic.h"
+#include "play/targets/GoalFace.h"
+#include "play/targets/IconPlan.h"
+#include "play/targets/TargetDrift.h"
+#include "play/targets/TargetHits.h"
+
+#include <optional>
 
 namespace {
 
@@ -20,8 +26,8 @@ const MissionRowValues* CurrentRow() {
 void csTargetShoot_Bonus::OnWake() {
     rd = Object().Get<pf::Renderer>();
     mt = rd ? rd->SharedMaterial() : nullptr;
-    baseV = {-3.02f, -1.f};
-    baseOff = {0.5f, 0.5f};
+    baseV = targets::kSpanPerTile;
+    baseOff = targets::kOffsetAtLeftBottom;
     resultMin = pf::Vector2{0.f, 0.f} + baseOff;
 }
 
@@ -40,57 +46,38 @@ void csTargetShoot_Bonus::SetTargetShootBonusRandomVisible() {
         ShortcutExtensions::SetActiveSelf(&Object(), false);
         return;
     }
-    pf::Random& random = GetEngine().Rand();
-    const int r = random.Range(0, 100);
-    const int game = (*row)[eMisCSV::ModeGame];
-    const bool multi = game == static_cast<int>(eModeInMission::multimode);
-    const int chance = (*row)[eMisCSV::ModeBonusPesent];
-    if (multi || chance <= 0 || r >= chance) {
+    const std::optional<eBonusMode> kind = targets::RollIcon(*row, GetEngine().Rand());
+    if (!kind) {
         ShortcutExtensions::SetActiveSelf(&Object(), false);
         return;
     }
     ShortcutExtensions::SetActiveSelf(&Object(), true);
-    const bool timeAttack = game == static_cast<int>(eModeInMission::timeattack);
-    auto kind = static_cast<eBonusMode>(random.Range(0, 4));
-    if (timeAttack && kind == eBonusMode::Ball) kind = eBonusMode::Time;
-    const int v = random.Range(0, 100);
-    if ((*row)[eMisCSV::ModeBonusVisiblePesent] > v) {
-        const int k = (*row)[eMisCSV::ModeBonus];
-        kind = k >= 1 && k <= 5 ? static_cast<eBonusMode>(k - 1) : eBonusMode::none;
-        if (timeAttack && kind == eBonusMode::Ball) kind = eBonusMode::Time;
-    }
-    beginTargetAndSet(kind);
+    beginTargetAndSet(*kind);
 }
 
 void csTargetShoot_Bonus::beginTargetAndSet(eBonusMode md) {
-    pf::Random& random = GetEngine().Rand();
     mode = md;
-    TileScale = random.Range(1.f, 2.f);
-    resultMax = baseV * TileScale + baseOff;
+    const targets::IconStart s = targets::PlanIconStart(GetEngine().Rand());
+    TileScale = s.tile;
+    resultMax = s.resultMax;
     curOff = resultMin;
     if (mt) mt->SetMainTextureScale({TileScale, TileScale});
     SetTexture(t2xOff);
-    incDelt = random.Range(0.0001f, 0.0005f);
-    const int coin = random.Range(0, 2);
-    if (coin == 1) {
-        minNormalX = random.Range(0.5f, 1.f);
-        minNormalY = random.Range(0.4f, 0.8f);
-        maxNormalX = random.Range(0.f, 0.5f);
-    } else {
-        minNormalX = random.Range(0.f, 0.5f);
-        minNormalY = random.Range(0.4f, 0.8f);
-        maxNormalX = random.Range(0.5f, 1.f);
-    }
-    maxNormalY = random.Range(0.4f, 0.8f);
+    incDelt = s.incDelt;
+    minNormalX = s.minNormalX;
+    minNormalY = s.minNormalY;
+    maxNormalX = s.maxNormalX;
+    maxNormalY = s.maxNormalY;
     calcRangeUV();
     isIng = true;
+    // One movement routine at a time: a restart replaces the running one.
     if (m_Routine) StopRoutine(m_Routine);
     m_Routine = Object().ActiveInHierarchy() ? StartRoutine(coRepeatAB()) : 0;
 }
 
 void csTargetShoot_Bonus::calcRangeUV() {
-    _PosA = {pf::Lerp(resultMin.x, resultMax.x, minNormalX), pf::Lerp(resultMin.y, resultMax.y, minNormalY)};
-    _PosB = {pf::Lerp(resultMin.x, resultMax.x, maxNormalX), pf::Lerp(resultMin.y, resultMax.y, maxNormalY)};
+    _PosA = targets::IconEnd(resultMin, resultMax, minNormalX, minNormalY);
+    _PosB = targets::IconEnd(resultMin, resultMax, maxNormalX, maxNormalY);
 }
 
 pf::Routine csTargetShoot_Bonus::coRepeatAB() {
@@ -100,31 +87,30 @@ pf::Routine csTargetShoot_Bonus::coRepeatAB() {
             lerpAB = 0.f;
             co_return;
         }
-        if (dirAB == 0 || dirAB == 1) {
-            curOff = dirAB == 0 ? pf::Lerp(_PosA, _PosB, lerpAB) : pf::Lerp(_PosB, _PosA, lerpAB);
-            lerpX = pf::InverseLerp(resultMin.x, resultMax.x, curOff.x);
-            lerpY = pf::InverseLerp(resultMin.y, resultMax.y, curOff.y);
-            lerpAB += incDelt;
-            if (lerpAB > 1.f) {
-                lerpAB = 0.f;
-                dirAB = dirAB == 0 ? 1 : 0;
-            }
-        }
+        targets::DriftState s{curOff, lerpAB, dirAB, lerpX, lerpY};
+        targets::StepDrift(s, _PosA, _PosB, incDelt, resultMin, resultMax);
+        curOff = s.curOff;
+        lerpAB = s.lerpAB;
+        dirAB = s.dirAB;
+        lerpX = s.lerpX;
+        lerpY = s.lerpY;
         if (mt) mt->SetMainTextureOffset(curOff);
+        // One step per drawn frame, whatever the time scale.
         co_await pf::NextFrame{};
     }
 }
 
 void csTargetShoot_Bonus::saveTarget3dFromBallminmax(const pf::Vector3& XMinMax, const pf::Vector3& YMinMax) {
-    Target3DPos = {pf::Lerp(XMinMax.x, XMinMax.y, lerpX), pf::Lerp(YMinMax.x, YMinMax.y, lerpY), XMinMax.z};
+    Target3DPos = targets::PointOnPlane({lerpX, lerpY}, XMinMax, YMinMax);
 }
 
 eTarget csTargetShoot_Bonus::getDistanceAndProcess() {
     const float d = pf::Distance(Target3DPos, Goal3DPos);
-    if (d < kHitRadius / TileScale) {
+    const eTarget hit = targets::IconHitAt(d, targets::SafeTileScale(TileScale, "csTargetShoot_Bonus"));
+    if (hit == eTarget::Yellow) {
         SetTexture(t2xOn);
         if (logOn && Debug::isDebugBuild()) Debug::Log("Yellow, additionPoint:", d);
-        return eTarget::Yellow;
+        return hit;
     }
     SetTexture(t2xOff);
     Debug::Log("None, dist:", d);

@@ -1,6 +1,7 @@
 // The bonus icon: like the ring target, a quad before the goal whose picture
 // (x2, x4, x6, an extra ball or extra time) drifts across the goal face by its
-// texture offset. Reached through csStatic::TargetShootBonus.
+// texture offset (see play/targets/GoalFace.h). Reached through
+// csStatic::TargetShootBonus.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -17,8 +18,7 @@
 
 class csTargetShoot_Bonus : public pf::Component {
 public:
-    static constexpr float kHitRadius = 0.486f; // at tile scale 1
-    static constexpr int kKinds = 6;            // x2 .. none
+    static constexpr int kKinds = 6; // x2 .. none
 
     bool logOn = true;
     pf::Handle<pf::Renderer> rd;

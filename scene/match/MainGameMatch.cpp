@@ -24,6 +24,7 @@
 #include "presentation/SmoothLookAt.h"
 #include "presentation/csCameraFade.h"
 #include "presentation/csStadium.h"
+#include "scene/match/MatchGoalTargets.h"
 #include "scene/match/MatchPresentation.h"
 #include "scene/pitch/PitchDimensions.h"
 
@@ -35,17 +36,6 @@ pf::SceneObject& Child(pf::Engine& engine, const std::string& name, pf::Transfor
     pf::SceneObject& o = engine.CreateObject(name, parent);
     o.GetTransform().SetLocalPosition(at);
     return o;
-}
-
-// A quad over the whole goal mouth, just before the line: the ring target and
-// the bonus icon draw their pictures on it by texture tiling and offset.
-pf::MeshRenderer& GoalFaceQuad(pf::Engine& engine, const std::string& name, pf::Transform& goal, float z) {
-    pf::SceneObject& o = Child(engine, name, &goal, {0.f, pitch::goal::kHeight * 0.5f, z});
-    o.GetTransform().SetLocalScale({pitch::goal::kWidth, pitch::goal::kHeight, 1.f});
-    auto& quad = o.Add<pf::MeshRenderer>();
-    quad.SetPrimitive(pf::PrimitiveMesh::Quad);
-    quad.SetSharedMaterial(pf::Material::Make(name, "Transparent/Diffuse"));
-    return quad;
 }
 
 pf::SceneObject& Inactive(pf::Engine& engine, const std::string& name, pf::Transform* parent) {
@@ -177,50 +167,7 @@ MatchScene BuildMainGameMatch(pf::Engine& engine, const pf::TextAsset& missionTa
         m.aim = &aim;
     }
 
-    // --- ring target ---
-    {
-        pf::MeshRenderer& quad = GoalFaceQuad(engine, "TargetShoot", goal, -0.02f);
-        csTargetShoot& ring = quad.Object().Add<csTargetShoot>();
-        ring.rd = &quad;
-        ring.mt = quad.SharedMaterial();
-        ring.tYellow = textures.Load("Target/RingYellow");
-        ring.tRed = textures.Load("Target/RingRed");
-        ring.tBlue = textures.Load("Target/RingBlue");
-        ring.tDefault = textures.Load("Target/Ring");
-        ring.DefaultColor = pf::Color::White();
-        ring.BlinkColor = {1.f, 0.9f, 0.4f, 1.f};
-        quad.Object().SetActive(false); // the first turn rolls it
-        m.ring = &ring;
-    }
-
-    // --- bonus icon ---
-    {
-        pf::MeshRenderer& quad = GoalFaceQuad(engine, "TargetShootBonus", goal, -0.03f);
-        csTargetShoot_Bonus& icon = quad.Object().Add<csTargetShoot_Bonus>();
-        icon.rd = &quad;
-        icon.mt = quad.SharedMaterial();
-        static constexpr const char* kinds[csTargetShoot_Bonus::kKinds] = {"x2",   "x4",   "x6",
-                                                                           "Ball", "Time", "None"};
-        for (std::size_t i = 0; i < icon.t2xOff.size(); ++i) {
-            icon.t2xOff[i] = textures.Load(std::string("Target/Bonus_") + kinds[i]);
-            icon.t2xOn[i] = textures.Load(std::string("Target/Bonus_") + kinds[i] + "_On");
-        }
-        quad.Object().SetActive(false);
-        m.icon = &icon;
-    }
-
-    // --- bonus board ---
-    {
-        pf::SceneObject& o = Child(engine, "TargetBonus", &goal);
-        csTargetBonus& board = o.Add<csTargetBonus>();
-        if (pf::Transform* mesh = ball.Find("BallMesh"))
-            board.BallRenderer = mesh->Object().Get<pf::Renderer>();
-        if (pf::Transform* shadow = p.ballShadow.Get())
-            board.BShadowRenderer = shadow->Object().Get<pf::Renderer>();
-        board.timeEnd = true;
-        o.SetActive(false); // shown only in the bonus game
-        m.board = &board;
-    }
+    BuildGoalTargets(engine, m);
 
     // --- keeper ---
     {
@@ -249,7 +196,7 @@ MatchScene BuildMainGameMatch(pf::Engine& engine, const pf::TextAsset& missionTa
     }
 
     // --- goal paths ---
-    m.paths = &engine.CreateObject("GoalPathDataManager").Add<GoalPathDataManager>();
+    BuildGoalPaths(engine, m);
 
     // --- cameras ---
     {
