@@ -32,6 +32,7 @@ Engine::~Engine() {
     m_Components.clear();
     m_Graveyard.clear();
     m_ComponentGraveyard.clear();
+    m_ModuleOrder.clear();
     m_Modules.clear();
     if (g_Current == this) g_Current = m_PreviousCurrent;
 }
@@ -203,8 +204,7 @@ void Engine::RefreshActive(SceneObject& object, bool parentActive) {
     const bool now = parentActive && object.m_ActiveSelf;
     if (now == object.m_ActiveInHierarchy) return;
     object.m_ActiveInHierarchy = now;
-    for (auto& m : m_Modules)
-        m->OnObjectActiveChanged(object, now);
+    ForEachModule([&](EngineModule& m) { m.OnObjectActiveChanged(object, now); });
     std::vector<Component*> components;
     components.reserve(object.m_Components.size());
     for (auto& c : object.m_Components)
@@ -240,8 +240,7 @@ void Engine::OnParentChanged(SceneObject& object) {
     const Transform* parent = object.GetTransform().Parent();
     if (parent) object.m_Scene = parent->Object().m_Scene;
     RefreshActive(object, parent ? parent->Object().m_ActiveInHierarchy : true);
-    for (auto& m : m_Modules)
-        m->OnParentChanged(object);
+    ForEachModule([&](EngineModule& m) { m.OnParentChanged(object); });
 }
 
 // ---------------------------------------------------------------- destroy
@@ -280,8 +279,7 @@ void Engine::RunDestroyHooks(SceneObject& object) {
     // By index: a destroy hook may add components.
     for (std::size_t i = 0; i < object.m_Components.size(); ++i)
         EndComponent(*object.m_Components[i]);
-    for (auto& m : m_Modules)
-        m->OnObjectDestroyed(object);
+    ForEachModule([&](EngineModule& m) { m.OnObjectDestroyed(object); });
     object.m_Lifetime.End();
     object.GetTransform().DetachFromParent();
     if (object.m_Index < m_Objects.size() && m_Objects[object.m_Index].get() == &object)
@@ -294,8 +292,7 @@ void Engine::EndComponent(Component& comp) {
     if (comp.m_Woken) comp.OnDestroyed();
     m_Scheduler.CancelAllOf(&comp);
     m_Routines.StopAllOf(&comp);
-    for (auto& m : m_Modules)
-        m->OnComponentDestroyed(comp);
+    ForEachModule([&](EngineModule& m) { m.OnComponentDestroyed(comp); });
     comp.m_Lifetime.End();
     if (comp.m_DispatchIndex < m_Components.size() && m_Components[comp.m_DispatchIndex] == &comp)
         m_Components[comp.m_DispatchIndex] = nullptr;
@@ -368,9 +365,17 @@ void Engine::AddModule(std::type_index type, std::unique_ptr<EngineModule> modul
     EngineModule* raw = module.get();
     m_ModuleIndex[type] = raw;
     auto pos = std::upper_bound(
-        m_Modules.begin(), m_Modules.end(), raw,
-        [](EngineModule* a, const std::unique_ptr<EngineModule>& b) { return a->Order() < b->Order(); });
-    m_Modules.insert(pos, std::move(module));
+        m_ModuleOrder.begin(), m_ModuleOrder.end(), raw,
+        [](EngineModule* a, EngineModule* b) { return a->Order() < b->Order(); });
+    m_ModuleOrder.insert(pos, raw);
+    m_Modules.push_back(std::move(module));
+}
+
+template <class F>
+void Engine::ForEachModule(F&& f) {
+    // A hook may create a module; walk the list as it was when the phase began.
+    const std::vector<EngineModule*> modules = m_ModuleOrder;
+    for (EngineModule* m : modules) f(*m);
 }
 
 // ---------------------------------------------------------------- frame
@@ -403,25 +408,20 @@ void Engine::Frame(float realDelta) {
         m_Clock.BeginStep();
         ForEachRunning([](Component& c) { c.OnPhysicsStep(); });
         const float step = m_Clock.FixedDeltaTime();
-        for (auto& m : m_Modules)
-            m->OnPhysicsSimulate(step);
+        ForEachModule([&](EngineModule& m) { m.OnPhysicsSimulate(step); });
         m_Clock.EndStep();
     }
 
-    for (auto& m : m_Modules)
-        m->OnInput();
+    ForEachModule([&](EngineModule& m) { m.OnInput(); });
     RunPendingStarts();
     ForEachRunning([](Component& c) { c.OnFrame(); });
     m_Scheduler.Step();
     m_Routines.Step();
-    for (auto& m : m_Modules)
-        m->OnTweens();
+    ForEachModule([&](EngineModule& m) { m.OnTweens(); });
     ForEachRunning([](Component& c) { c.OnLateFrame(); });
     ForEachRunning([](Component& c) { c.OnGui(); });
-    for (auto& m : m_Modules)
-        m->OnGui();
-    for (auto& m : m_Modules)
-        m->OnDraw();
+    ForEachModule([&](EngineModule& m) { m.OnGui(); });
+    ForEachModule([&](EngineModule& m) { m.OnDraw(); });
 
     ProcessDestroys();
     if (!m_PendingSceneLoad.empty()) {
@@ -429,8 +429,7 @@ void Engine::Frame(float realDelta) {
         LoadSceneNow(name);
         ProcessDestroys();
     }
-    for (auto& m : m_Modules)
-        m->OnFrameEnd();
+    ForEachModule([&](EngineModule& m) { m.OnFrameEnd(); });
     m_Clock.EndFrame();
 }
 

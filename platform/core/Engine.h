@@ -173,6 +173,7 @@ private:
     void DestroyComponentNow(Component& c);
     void EndComponent(Component& c);
     template <class F> void ForEachRunning(F&& f);
+    template <class F> void ForEachModule(F&& f);
 
     FrameClock m_Clock;
     Scheduler m_Scheduler;
@@ -199,7 +200,8 @@ private:
     std::map<std::string, Template::Factory> m_Templates;
     std::map<std::string, std::function<void(Engine&)>> m_SceneBuilders;
     std::string m_PendingSceneLoad;
-    std::vector<std::unique_ptr<EngineModule>> m_Modules;
+    std::vector<std::unique_ptr<EngineModule>> m_Modules; // owned, in creation order
+    std::vector<EngineModule*> m_ModuleOrder;             // by Order(), for the frame
     std::map<std::type_index, EngineModule*> m_ModuleIndex;
     Engine* m_PreviousCurrent = nullptr;
 };

@@ -213,3 +213,32 @@ TEST(Lifecycle, SceneLoadReplacesSceneButKeepsPersistentObjects) {
 }
 
 } // namespace
+
+namespace {
+
+struct LateModule : pf::EngineModule {
+    explicit LateModule(pf::Engine&) {}
+    int draws = 0;
+    void OnDraw() override { ++draws; }
+};
+
+// Creates another module from inside its own hook, as a front end does when it
+// first needs the UI system while drawing.
+struct EagerModule : pf::EngineModule {
+    explicit EagerModule(pf::Engine& e) : engine(e) {}
+    pf::Engine& engine;
+    void OnDraw() override { engine.Module<LateModule>(); }
+};
+
+TEST(Lifecycle, AModuleMadeInsideAnotherModulesHookJoinsFromTheNextPhase) {
+    pf::Engine engine;
+    engine.Module<EagerModule>();
+    engine.Frame(0.f);
+    auto* late = engine.FindModule<LateModule>();
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->draws, 0);
+    engine.Frame(0.f);
+    EXPECT_EQ(late->draws, 1);
+}
+
+} // namespace
