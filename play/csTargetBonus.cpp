@@ -87,7 +87,10 @@ int csTargetBonus::findTarget() {
         m_LastTargetVal = 0;
         return 0;
     }
-    if (EffectManager* effects = EffectManager::GetI()) effects->PlayRandomGoalParticleEffect();
+    if (EffectManager* effects = EffectManager::GetI()) {
+        effects->PlayRandomGoalParticleEffect();
+        effects->PlayBonusGoldEffect();
+    }
     if (NewSoundManager* sound = NewSoundManager::share.Get()) {
         if (PanelValue(panel) >= 500)
             sound->OnCoinUpSound();

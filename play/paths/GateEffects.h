@@ -1,9 +1,6 @@
 // The idle and hit effects of a goal-path gate: copies the effect service
-// makes under the gate and destroys when the next turn is prepared.
-//
-// Incomplete: the effect service's copies of the gate templates come with
-// the effect-service feature; until then a gate shows no effects and these
-// give nothing.
+// makes under the gate and destroys when the next turn is prepared. Empty
+// when the scene has no effect service.
 #pragma once
 
 #include "platform/core/Handle.h"

@@ -85,8 +85,6 @@ GoalPathDrawLine_Com& BuildShape(pf::Engine& engine, pf::Transform& manager, con
         box.SetSize(kGateSize);
         box.SetTrigger(true);
         GoalPathElement_Com& gate = g.Add<GoalPathElement_Com>();
-        // Shown by its own pictures until the effect service copies gate effects.
-        gate.m_ISParticleUse = false;
         gate.m_AniColor = {1.f, 0.84f, 0.f, 1.f};
         gate.ChildSpriteRenderer = &Picture(engine, "GateSprite", g.GetTransform(),
                                             {kGateSize.x, kGateSize.y, 1.f}, "GoalPath/Gate");

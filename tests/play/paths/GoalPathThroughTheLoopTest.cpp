@@ -88,6 +88,10 @@ TEST_P(GoalPathStage, CountsAGoalOnlyWhenEveryGateWasPassed) {
     for (int k = 0; k < c.gates; ++k) {
         GoalPathElement_Com& gate = *shape->InGameUsePathElementComList[static_cast<std::size_t>(k)];
         ASSERT_TRUE(gate.ISUse());
+        // Shown by the effect service's copies: the idle one on, the hit one waiting.
+        ASSERT_TRUE(gate.m_LinkDefaultLineEffect && gate.m_LinkHitLineEffect);
+        EXPECT_TRUE(gate.m_LinkDefaultLineEffect->Object().ActiveSelf());
+        EXPECT_FALSE(gate.m_LinkHitLineEffect->Object().ActiveSelf());
         pf::Vector3 at = FlightAt(flight, -15.f + 11.f * static_cast<float>(k) / static_cast<float>(c.gates));
         if (k == c.gates - 1) at.x += c.missAside;
         gate.GetTransform().SetPosition(at);
@@ -99,6 +103,9 @@ TEST_P(GoalPathStage, CountsAGoalOnlyWhenEveryGateWasPassed) {
     EXPECT_EQ(w.hub().shootedGoal, 1);
     EXPECT_EQ(w.Result(eMisCSV::Score), 10); // scored either way
     EXPECT_EQ(w.Result(eMisCSV::GoalCount), c.counted);
+    const GoalPathElement_Com& first = *shape->InGameUsePathElementComList[0];
+    EXPECT_TRUE(first.ISCollision());
+    EXPECT_TRUE(first.m_LinkHitLineEffect->Object().ActiveSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, GoalPathStage,
