@@ -49,7 +49,7 @@ TEST_P(TurnCamera, StandsBehindTheBallTiltedSixDegreesDown) {
     EXPECT_NEAR(angles.x, 6.f, 1e-3f);
     EXPECT_NEAR(std::fmod(angles.y + 360.f, 360.f), c.yaw, 1e-3f);
     EXPECT_NEAR(std::fmod(angles.z + 180.f, 360.f) - 180.f, 0.f, 1e-3f);
-    EXPECT_EQ(w.match.pitch.playCamera->FieldOfView(), 30.f + 10.f) << "portrait";
+    EXPECT_EQ(w.match.pitch.playCamera->FieldOfView(), 40.f) << "portrait";
 }
 
 INSTANTIATE_TEST_SUITE_P(
