@@ -1,7 +1,9 @@
 // A frame of the match drawn offscreen at 540 x 960: game logic, physics steps
 // and the whole picture (3D pitch with the ball in flight and its trail, a
-// heads-up interface with texts), waiting for the GPU to finish. The
-// aggregates include the median.
+// heads-up interface with texts), waiting for the GPU to finish. With the
+// offscreen driver the GPU is Mesa's software rasterizer, so the CPU column
+// counts every thread of the process (the rasterizer's too) and Time is the
+// wall clock. The aggregates include the median.
 #include "frontend/FrontEnd.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"

@@ -7,7 +7,8 @@
 
 namespace fe {
 
-FrameBuffer::FrameBuffer(int width, int height) : m_Width(std::max(1, width)), m_Height(std::max(1, height)) {
+FrameBuffer::FrameBuffer(int width, int height, int samples)
+    : m_Width(std::max(1, width)), m_Height(std::max(1, height)), m_Wanted(std::max(1, samples)) {
     Create();
 }
 
@@ -15,27 +16,50 @@ FrameBuffer::~FrameBuffer() {
     Destroy();
 }
 
-void FrameBuffer::Create() {
-    glGenFramebuffers(1, &m_Fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_Fbo);
-    glGenRenderbuffers(1, &m_Color);
-    glBindRenderbuffer(GL_RENDERBUFFER, m_Color);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, m_Width, m_Height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_Color);
+bool FrameBuffer::CreateTarget(int samples) {
+    glGenFramebuffers(1, &m_Draw);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Draw);
+    glGenRenderbuffers(1, &m_DrawColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_DrawColor);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, m_Width, m_Height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_DrawColor);
     glGenRenderbuffers(1, &m_Depth);
     glBindRenderbuffer(GL_RENDERBUFFER, m_Depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, m_Width, m_Height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, m_Width, m_Height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_Depth);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        m_Samples = samples;
+        return true;
+    }
+    glDeleteRenderbuffers(1, &m_Depth);
+    glDeleteRenderbuffers(1, &m_DrawColor);
+    glDeleteFramebuffers(1, &m_Draw);
+    m_Draw = m_DrawColor = m_Depth = 0;
+    return false;
+}
+
+void FrameBuffer::Create() {
+    GLint maxSamples = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    const int samples = std::min(m_Wanted, static_cast<int>(maxSamples));
+    if (!(samples > 1 && CreateTarget(samples)) && !CreateTarget(1))
         pf::EngineLog::Error("front end: the frame target is incomplete");
+    glGenFramebuffers(1, &m_Picture);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Picture);
+    glGenRenderbuffers(1, &m_PictureColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_PictureColor);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, m_Width, m_Height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_PictureColor);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void FrameBuffer::Destroy() {
+    glDeleteRenderbuffers(1, &m_PictureColor);
+    glDeleteFramebuffers(1, &m_Picture);
     glDeleteRenderbuffers(1, &m_Depth);
-    glDeleteRenderbuffers(1, &m_Color);
-    glDeleteFramebuffers(1, &m_Fbo);
-    m_Fbo = m_Color = m_Depth = 0;
+    glDeleteRenderbuffers(1, &m_DrawColor);
+    glDeleteFramebuffers(1, &m_Draw);
+    m_Draw = m_DrawColor = m_Depth = m_Picture = m_PictureColor = 0;
 }
 
 void FrameBuffer::Resize(int width, int height) {
@@ -49,12 +73,20 @@ void FrameBuffer::Resize(int width, int height) {
 }
 
 void FrameBuffer::Bind() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, m_Fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Draw);
     glViewport(0, 0, m_Width, m_Height);
 }
 
+void FrameBuffer::Resolve() const {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Draw);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Picture);
+    glBlitFramebuffer(0, 0, m_Width, m_Height, 0, 0, m_Width, m_Height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void FrameBuffer::BlitToWindow(int windowWidth, int windowHeight) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Picture);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, m_Width, m_Height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
                       GL_LINEAR);
@@ -64,7 +96,7 @@ void FrameBuffer::BlitToWindow(int windowWidth, int windowHeight) const {
 std::vector<std::uint8_t> FrameBuffer::ReadPixels() const {
     const auto w = static_cast<std::size_t>(m_Width), h = static_cast<std::size_t>(m_Height);
     std::vector<std::uint8_t> bottomUp(w * h * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Picture);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, m_Width, m_Height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

@@ -2,6 +2,7 @@
 
 #include "frontend/DrawHook.h"
 #include "frontend/FrameBuffer.h"
+#include "frontend/Gl.h"
 #include "frontend/GlWindow.h"
 #include "frontend/GlyphAtlas.h"
 #include "frontend/GuiOverlay.h"
@@ -22,7 +23,15 @@
 
 #include <SDL.h>
 
+#include <string>
+
 namespace fe {
+namespace {
+
+// Smooth edges: thin posts and the ball's outline stay steady as they move.
+constexpr int kSamples = 4;
+
+} // namespace
 
 FrontEnd::FrontEnd(pf::Engine& engine) : m_Engine(engine), m_Events(engine) {}
 
@@ -42,8 +51,8 @@ std::unique_ptr<FrontEnd> FrontEnd::Open(pf::Engine& engine, const FrontEndSetti
     fe->m_Ui = std::make_unique<UiRenderer>(*fe->m_Textures, *fe->m_Batch, *fe->m_Glyphs);
     fe->m_Gui =
         std::make_unique<GuiOverlay>(fe->m_Window->Native(), fe->m_Window->Context(), *fe->m_Textures);
-    fe->m_Target =
-        std::make_unique<FrameBuffer>(fe->m_Window->DrawableWidth(), fe->m_Window->DrawableHeight());
+    fe->m_Target = std::make_unique<FrameBuffer>(fe->m_Window->DrawableWidth(),
+                                                 fe->m_Window->DrawableHeight(), kSamples);
     // Every module the drawing and the events reach exists before the first
     // frame: none is made from inside the engine's pass over its modules.
     engine.Module<pf::Input>();
@@ -56,8 +65,11 @@ std::unique_ptr<FrontEnd> FrontEnd::Open(pf::Engine& engine, const FrontEndSetti
         audio.SetDevice(pf::OpenAudioDevice(pf::AudioOutput::System));
         pf::EngineLog::Info(std::string("front end: sound through ") + audio.Device().BackendName());
     }
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     pf::EngineLog::Info("front end: " + std::to_string(fe->Width()) + "x" + std::to_string(fe->Height()) +
-                        " on the " + fe->m_Window->DriverName() + " video driver");
+                        " on the " + fe->m_Window->DriverName() + " video driver, " +
+                        (renderer ? renderer : "unknown GL") + ", " +
+                        std::to_string(fe->m_Target->Samples()) + " sample(s) a pixel");
     return fe;
 }
 
@@ -156,6 +168,7 @@ void FrontEnd::Draw() {
     m_Ui->Draw(m_Engine, w, h);
     m_Gui->Draw(m_Engine.FindModule<pf::ImmediateGui>(), w, h);
     m_BatchCalls = m_Batch->DrawCalls();
+    m_Target->Resolve();
     m_Target->BlitToWindow(m_Window->DrawableWidth(), m_Window->DrawableHeight());
     m_Window->Swap();
     m_Textures->Collect();

@@ -7,6 +7,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace fe {
@@ -15,6 +16,15 @@ namespace {
 constexpr int kPadding = 1; // keeps neighbours out of the linear filter
 
 } // namespace
+
+int RasterSize(float pixels) {
+    if (!(pixels > 1.f)) return 1;
+    if (pixels <= 32.f) return static_cast<int>(std::lround(pixels));
+    constexpr float kStep = 1.0625f;
+    const float steps = std::round(std::log(pixels / 32.f) / std::log(kStep));
+    const int size = static_cast<int>(std::lround(32.f * std::pow(kStep, steps)));
+    return std::min(size, GlyphAtlas::kMaxPixelSize);
+}
 
 GlyphAtlas::GlyphAtlas() {
     if (FT_Init_FreeType(&m_Library) != 0) {

@@ -31,6 +31,11 @@ struct GlyphImage {
     float left = 0, top = 0, width = 0, height = 0;
 };
 
+// The pixel size glyphs are drawn at for a wanted size: exact up to 32 pixels,
+// then on steps about 6 % apart, so a text that grows or shrinks in a tween
+// reuses a few sizes instead of filling the atlas with one per frame.
+int RasterSize(float pixels);
+
 class GlyphAtlas {
 public:
     static constexpr int kPageSize = 1024;

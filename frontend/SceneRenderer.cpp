@@ -327,7 +327,7 @@ void SceneRenderer::DrawTextMesh(const pf::TextMesh& text, const View& view) {
     TextPlacement place;
     place.font = &pf::FontLibrary::Default();
     place.fontSize = static_cast<float>(text.FontSize());
-    place.rasterSize = std::clamp(text.FontSize() * 2, 24, 96);
+    place.rasterSize = RasterSize(std::clamp(static_cast<float>(text.FontSize()) * 2.f, 24.f, 96.f));
     place.color = text.TextColor();
     if (const pf::MaterialPtr m = text.SharedMaterial()) place.color = place.color * TintOf(*m);
     // Layout units are font pixels; a character size of 1 at font size 10 is one world unit per em.

@@ -128,7 +128,7 @@ void UiRenderer::DrawText(const pf::Text& text) {
     place.toWorld = rt->LocalToWorld();
     // Glyphs are drawn at the pixel size they cover on screen.
     const float scale = pf::Magnitude(place.toWorld.MultiplyVector({1.f, 0.f, 0.f}));
-    place.rasterSize = std::max(1, static_cast<int>(std::lround(place.fontSize * scale)));
+    place.rasterSize = RasterSize(place.fontSize * scale);
     place.color = text.GetColor();
     place.lineOrigins.reserve(layout.lines.size());
     for (std::size_t i = 0; i < layout.lines.size(); ++i)

@@ -1,5 +1,6 @@
 // What the front end builds on the CPU: primitive meshes, interface image
 // shapes and how material shader names are drawn.
+#include "frontend/GlyphAtlas.h"
 #include "frontend/ImageGeometry.h"
 #include "frontend/PrimitiveGeometry.h"
 #include "frontend/ShaderStyle.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -157,6 +159,24 @@ TEST(ShaderStyle, ShaderNamesPickBlendingAndLighting) {
     EXPECT_EQ(fe::TintOf(m), pf::Color::Red());
     m.SetMainColor(pf::Color::Blue());
     EXPECT_EQ(fe::TintOf(m), pf::Color::Blue());
+}
+
+TEST(GlyphSizes, TextsInATweenShareAFewRasterSizesCloseToTheWantedOne) {
+    for (int px = 1; px <= 16; ++px)
+        EXPECT_EQ(fe::RasterSize(static_cast<float>(px)), px);
+    std::set<int> sizes;
+    int last = 0;
+    for (float px = 16.f; px <= 256.f; px += 0.25f) {
+        const int size = fe::RasterSize(px);
+        EXPECT_GE(size, last);
+        EXPECT_NEAR(static_cast<float>(size) / px, 1.f, 0.05f) << px;
+        sizes.insert(size);
+        last = size;
+    }
+    EXPECT_LE(sizes.size(), 17u + 3u * 12u) << "17 exact sizes to 32, then about 11 steps a doubling";
+    EXPECT_EQ(fe::RasterSize(1000.f), fe::GlyphAtlas::kMaxPixelSize);
+    EXPECT_EQ(fe::RasterSize(0.f), 1);
+    EXPECT_EQ(fe::RasterSize(std::nanf("")), 1);
 }
 
 } // namespace
