@@ -6,6 +6,7 @@
 #include "platform/math/MathUtil.h"
 #include "play/csMission.h"
 #include "play/csStatic.h"
+#include "play/csTargetBonus.h"
 #include "play/targets/GoalFace.h"
 #include "play/targets/IconPlan.h"
 #include "play/targets/TargetDrift.h"
@@ -70,9 +71,108 @@ void csTargetShoot_Bonus::beginTargetAndSet(eBonusMode md) {
     maxNormalY = s.maxNormalY;
     calcRangeUV();
     isIng = true;
+    RestartRoutine(coRepeatAB());
+}
+
+void csTargetShoot_Bonus::RestartRoutine(pf::Routine routine) {
     // One movement routine at a time: a restart replaces the running one.
     if (m_Routine) StopRoutine(m_Routine);
-    m_Routine = Object().ActiveInHierarchy() ? StartRoutine(coRepeatAB()) : 0;
+    m_Routine = Object().ActiveInHierarchy() ? StartRoutine(std::move(routine)) : 0;
+}
+
+void csTargetShoot_Bonus::changeBonusMode(eBonusMode m) {
+    csStatic* hub = csStatic::instance.Get();
+    if (hub) hub->ModeBonus = static_cast<int>(m);
+    auto showBoard = [hub](bool show) {
+        if (csTargetBonus* board = hub ? hub->Bonus.Get() : nullptr) board->Object().SetActive(show);
+    };
+    auto rendererOn = [this](bool on) {
+        if (pf::Renderer* r = rd.Get()) r->SetEnabled(on);
+    };
+    switch (m) {
+    case eBonusMode::Ball: {
+        const MissionRowValues* row = CurrentRow();
+        const bool any = row && ((*row)[eMisCSV::ID] > 0 || (*row)[eMisCSV::ModeIcnNum] > 0 ||
+                                 (*row)[eMisCSV::ModeGame] > 0);
+        rendererOn(any);
+        if (any) beginTargetAndSet(eBonusMode::x2);
+        showBoard(false);
+        break;
+    }
+    case eBonusMode::x2:
+    case eBonusMode::x4:
+    case eBonusMode::x6:
+    case eBonusMode::Time:
+        break;
+    default:
+        showBoard(false);
+        rendererOn(false);
+        break;
+    }
+}
+
+void csTargetShoot_Bonus::beginTarget(bool On) {
+    isIng = On;
+    RestartRoutine(coRepeatAB());
+}
+
+void csTargetShoot_Bonus::setRange(float minX, float minY, float maxX, float maxY) {
+    minNormalX = minX;
+    minNormalY = minY;
+    maxNormalX = maxX;
+    maxNormalY = maxY;
+}
+
+void csTargetShoot_Bonus::setScale(float s) {
+    TileScale = targets::SafeTileScale(s, "csTargetShoot_Bonus");
+}
+
+void csTargetShoot_Bonus::setLerpPositionByNomalize(float x, float y) {
+    curOff = targets::IconEnd(resultMin, resultMax, x, y);
+    if (mt) mt->SetMainTextureOffset(curOff);
+}
+
+pf::Routine csTargetShoot_Bonus::coRepeatEdge() {
+    float fx = lerpX, fy = lerpY;
+    for (;;) {
+        if (!isIng) co_return;
+        const float step = 50.f * incDelt;
+        switch (dir) {
+        case Way4::E: // along the ground to the right point, then up
+            fx += step;
+            if (fx >= 1.f) {
+                fx = 1.f;
+                dir = Way4::N;
+            }
+            break;
+        case Way4::N: // up the right side, then left along the top
+            fy += step;
+            if (fy >= 1.f) {
+                fy = 1.f;
+                dir = Way4::W;
+            }
+            break;
+        case Way4::W:
+            fx -= step;
+            if (fx <= 0.f) {
+                fx = 0.f;
+                dir = Way4::S;
+            }
+            break;
+        case Way4::S:
+            fy -= step;
+            if (fy <= 0.f) {
+                fy = 0.f;
+                dir = Way4::E;
+            }
+            break;
+        }
+        lerpX = fx;
+        lerpY = fy;
+        curOff = targets::IconEnd(resultMin, resultMax, fx, fy);
+        if (mt) mt->SetMainTextureOffset(curOff);
+        co_await pf::NextFrame{};
+    }
 }
 
 void csTargetShoot_Bonus::calcRangeUV() {

@@ -16,6 +16,9 @@
 
 #include <array>
 
+// The four ways of the edge routine.
+enum class Way4 : int { E = 0, W, S, N };
+
 class csTargetShoot_Bonus : public pf::Component {
 public:
     static constexpr int kKinds = 6; // x2 .. none
@@ -26,6 +29,7 @@ public:
     float TileScale = 1.f;
     pf::Vector2 resultMin;
     pf::Vector2 resultMax;
+    Way4 dir = Way4::E;
     int dirAB = 0;
     pf::Vector2 baseV;
     pf::Vector2 baseOff;
@@ -55,8 +59,21 @@ public:
     eTarget getDistanceAndProcess();
     void endTarget() { isIng = false; }
 
+    // With no caller in the match.
+    void changeBonusMode(eBonusMode m);
+    void beginTarget(bool On);
+    void setRange(float minX, float minY, float maxX, float maxY);
+    void setSpeed(float s) { incDelt = s; }
+    void setScale(float s);
+    void setLerpPositionByNomalize(float x, float y);
+    void processGoalScore() {}
+    // Runs the offset round the border of the goal face, 50 x incDelt of it a
+    // frame, turning at each corner (E along the ground, N up, W, S).
+    pf::Routine coRepeatEdge();
+
 private:
     pf::Routine coRepeatAB();
+    void RestartRoutine(pf::Routine routine);
     void SetTexture(const std::array<pf::TexturePtr, kKinds>& set);
     pf::RoutineId m_Routine = 0;
 };
