@@ -3,9 +3,13 @@
 #include "app/Options.h"
 #include "frontend/DemoPlayer.h"
 #include "frontend/FrontEnd.h"
+#include "platform/audio/AudioAssets.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/OpenAudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/log/EngineLog.h"
 #include "platform/storage/OpenKeyValueStore.h"
+#include "scene/MainGameScene.h"
 
 #include <atomic>
 #include <chrono>
@@ -43,6 +47,11 @@ int main(int argc, char** argv) {
     pf::Engine engine(options.seed);
     engine.SetStore(options.dataDir ? pf::OpenPlayerStore(std::string_view(*options.dataDir))
                                     : pf::OpenPlayerStore());
+    // Sounds and the mission table are read from one asset root.
+    engine.Module<pf::AudioSystem>().SetAssetRoot(pf::DefaultAssetRoot());
+    // No sound card headless: a silent device that keeps no records.
+    if (options.headless)
+        engine.Module<pf::AudioSystem>().SetDevice(pf::OpenAudioDevice(pf::AudioOutput::Silent));
 
     // The window comes before the scene, so sounds load on the real device.
     std::unique_ptr<fe::FrontEnd> frontEnd;
@@ -54,6 +63,9 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    scene::RegisterScenes(engine);
+    engine.LoadSceneNow(scene::kMainGameSceneName);
+
     std::optional<fe::DemoPlayer> demo;
     if (options.demo) demo.emplace(engine, options.seed);
 
