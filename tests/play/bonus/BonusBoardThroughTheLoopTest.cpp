@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 using namespace road_test;
 using namespace mission_test;
@@ -76,5 +77,43 @@ INSTANTIATE_TEST_SUITE_P(Bonus, BonusBoardKick,
                          ::testing::Values(KickCase{{0.f, 1100.f}}, KickCase{{-300.f, 1100.f}},
                                            KickCase{{200.f, 1200.f}}, KickCase{{-200.f, 1300.f}},
                                            KickCase{{250.f, 900.f}}));
+
+TEST(BonusBoardThroughTheLoop, ThePrizeGoesToTheResultScreenOnceWhenTheClockRunsOut) {
+    RoadWorld w(Stages());
+    std::vector<int> prizes;
+    w.ui->hooks.setVisibleBonusMissionResultPanelCom = [&](int prize) { prizes.push_back(prize); };
+    w.match.ring->changeMode(eMode::Mission);
+    w.ui->_On_EditorModeDirectBonusMode();
+    w.ui->selectPlayingMission_inGameUI();
+    csTargetBonus& board = *w.match.board;
+    // A frame with the in-game panel's clock step (on that frame's time).
+    auto frame = [&] {
+        w.engine.Frame(kFrame);
+        if (board.BonusModeType() == E_BonusModeType::MachingTime) board.BonusTimeUpdate();
+    };
+    const std::optional<Finish> f = w.Kick({0.f, 1100.f});
+    ASSERT_TRUE(f && f->goal);
+    const int prize = board.m_MachingTargetOutGoldVal;
+    ASSERT_GT(prize, 0);
+    // A pause holds the clock.
+    const float left = board.GetCurrTime();
+    w.engine.Clock().SetTimeScale(0.f);
+    for (int i = 0; i < 90; ++i)
+        frame();
+    EXPECT_EQ(board.GetCurrTime(), left);
+    w.engine.Clock().SetTimeScale(1.f);
+    int frames = 0;
+    while (prizes.empty() && frames < 16 * 45) {
+        frame();
+        ++frames;
+    }
+    ASSERT_EQ(prizes.size(), 1u);
+    EXPECT_EQ(prizes[0], prize);
+    EXPECT_TRUE(board.timeEnd);
+    EXPECT_EQ(board.GetCurrTime(), 0.f);
+    for (int i = 0; i < 90; ++i)
+        frame();
+    EXPECT_EQ(prizes.size(), 1u);
+}
 
 } // namespace
