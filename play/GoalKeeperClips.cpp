@@ -12,7 +12,7 @@ namespace {
 
 using pf::Vector3;
 
-constexpr float kHold = 0.25f;     // a dive holds its reach this long
+constexpr float kHold = 1.f;       // a dive holds its reach this long (at speed 1)
 constexpr float kFallTime = 0.45f; // then lands on the grass over this long
 constexpr float kLyingHeight = 0.3f;
 

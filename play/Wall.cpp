@@ -1,15 +1,24 @@
 #include "play/Wall.h"
 
 #include "foundation/Debug.h"
+#include "foundation/EnumNames.h"
 #include "foundation/ShortcutExtensions.h"
 #include "platform/core/Engine.h"
-#include "platform/math/MathUtil.h"
-#include "platform/math/Quaternion.h"
+#include "platform/render/TextureLibrary.h"
+#include "play/BallTarget.h"
+#include "play/GoalDetermine.h"
+#include "play/Shoot.h"
+#include "play/WallLayout.h"
 #include "play/csMission.h"
 #include "play/csStatic.h"
+#include "screens/PlayingPanel_Com.h"
 
-#include <algorithm>
-#include <cmath>
+#include <string>
+
+namespace {
+constexpr float kMaxReactionDelay = 0.3f;
+constexpr int kMultiModeMaxMen = 4;
+} // namespace
 
 void Wall::OnWake() {
     share = this;
@@ -18,10 +27,28 @@ void Wall::OnWake() {
     SetActiveWall(false);
 }
 
+void Wall::OnStart() {
+    if (!m_BallTarget)
+        if (BallTarget* aim = BallTarget::share.Get()) m_BallTarget = aim->_ballTarget;
+    if (!m_Ball)
+        if (Shoot* shoot = Shoot::share.Get()) m_Ball = &shoot->GetTransform();
+    Shoot::EventShoot += pf::Delegate<void()>::Bind(this, &Wall::EventShoot);
+    GoalDetermine::EventFinishShoot += GoalEvent::Bind(this, &Wall::FinishEventShoot);
+}
+
 void Wall::SetActiveWall(bool on) {
     for (auto* list : {&_bodies, &_bodiesEditor})
         for (auto& man : *list)
             ShortcutExtensions::SetActiveSelf(man.Get(), on);
+}
+
+int Wall::RequestedMen(pf::Random& random) const {
+    csStatic* hub = csStatic::instance.Get();
+    csMission* mis = hub ? hub->mis.Get() : nullptr;
+    const MissionRowValues* row = mis ? mis->curMission : nullptr;
+    if (row && (*row)[eMisCSV::ModeGame] == static_cast<int>(eModeInMission::multimode))
+        return random.Range(0, kMultiModeMaxMen + 1);
+    return mis ? mis->WallCount : 0;
 }
 
 void Wall::setWall(const pf::Vector3& b) {
@@ -29,9 +56,8 @@ void Wall::setWall(const pf::Vector3& b) {
         SetActiveWall(false);
         return;
     }
-    const pf::Vector3 d = pf::Normalized(-b);
-    GetTransform().SetRotation(pf::Quaternion::LookRotation(d));
-    const float theta = std::atan2(d.z, d.x) * -57.29578f + 90.f;
+    GetTransform().SetRotation(WallRotation(b));
+    const float theta = WallAngle(b);
 
     for (auto& man : _bodies)
         _bodiesEditor.push_back(man);
@@ -39,62 +65,86 @@ void Wall::setWall(const pf::Vector3& b) {
     for (auto& man : _bodiesEditor)
         ShortcutExtensions::SetActiveSelf(man.Get(), false);
 
-    csStatic* hub = csStatic::instance.Get();
-    csMission* mis = hub ? hub->mis.Get() : nullptr;
-    const MissionRowValues* row = mis ? mis->curMission : nullptr;
     pf::Random& random = GetEngine().Rand();
-    const bool multi = row && (*row)[eMisCSV::ModeGame] == static_cast<int>(eModeInMission::multimode);
-    const int n = multi ? random.Range(0, 5) : (mis ? mis->WallCount : 0);
-    for (int k = 0; k < n && !_bodiesEditor.empty(); ++k) {
-        const int limit = std::min(n, static_cast<int>(_bodiesEditor.size()));
-        const auto i = static_cast<std::size_t>(random.Range(0, limit));
-        _bodies.push_back(_bodiesEditor[i]);
-        _bodiesEditor.erase(_bodiesEditor.begin() + static_cast<std::ptrdiff_t>(i));
+    const int n = ClampWallCount(RequestedMen(random), static_cast<int>(_bodiesEditor.size()));
+    for (int i : DrawWallMen(n, static_cast<int>(_bodiesEditor.size()), random)) {
+        const auto at = _bodiesEditor.begin() + i;
+        _bodies.push_back(*at);
+        _bodiesEditor.erase(at);
     }
 
-    pf::Transform* post = theta > 0.f ? _poleLeft.Get() : _poleRight.Get();
-    pf::Vector3 p = b;
-    if (post) {
-        const pf::Vector3 toPost = post->Position() - b;
-        if (toPost.z != 0.f) p = b + toPost * (11.f / toPost.z);
-    }
-    p.z = b.z + 11.f;
-    p.y = 0.f;
-    const float s = pf::Sign(theta);
-    const float m = 0.5f * s;
-    p.x -= m;
-    const bool randomWidth = row && (*row)[eMisCSV::WallRandomWidth] == 1;
-    for (auto& handle : _bodies) {
-        pf::SceneObject* man = handle.Get();
-        if (!man) continue;
-        man->GetTransform().SetPosition(p);
-        if (theta > 3.f)
-            p.z -= 0.25f * s;
-        else if (theta < -3.f)
-            p.z += 0.25f * s;
-        p.x += m;
-        if (randomWidth) {
-            Debug::Log("WallRandomWidth ");
-            if (random.Range(0, 2) == 1) {
-                if (theta > 3.f) {
-                    p.x += m + 0.075f;
-                    p.z -= 0.25f * s - 0.175f;
-                } else if (theta < -3.f) {
-                    p.x += m + 0.075f;
-                    p.z += 0.25f * s + 0.175f;
-                } else {
-                    p.x += m + 0.15f;
-                }
-            }
+    pf::Transform* post = WallUsesLeftPost(theta) ? _poleLeft.Get() : _poleRight.Get();
+    const pf::Vector3 nearPost = post ? post->Position() : pf::Vector3{b.x, 0.f, 0.f};
+    csStatic* hub = csStatic::instance.Get();
+    csMission* mis = hub ? hub->mis.Get() : nullptr;
+    const bool randomWidth = mis && mis->curMission && (*mis->curMission)[eMisCSV::WallRandomWidth] == 1;
+    const std::vector<pf::Vector3> spots =
+        WallSpots(b, nearPost, static_cast<int>(_bodies.size()), randomWidth, random);
+    for (std::size_t k = 0; k < _bodies.size(); ++k)
+        if (pf::SceneObject* man = _bodies[k].Get()) {
+            man->GetTransform().SetPosition(spots[k]);
+            man->SetActive(true);
         }
-        man->SetActive(true);
-    }
     AllEffectsOff();
     for (auto& handle : _bodies)
         if (pf::SceneObject* man = handle.Get()) {
             ResetAllActorAnimation(man->GetTransform().Position());
             break;
         }
+}
+
+bool Wall::Stands() const {
+    if (!_isWall) return false;
+    for (const auto& man : _bodies)
+        if (const pf::SceneObject* m = man.Get(); m && m->ActiveInHierarchy()) return true;
+    return false;
+}
+
+void Wall::ResetAllActorAnimation(const pf::Vector3& manPosition) {
+    for (auto& actor : WallActorList)
+        if (WallActor* a = actor.Get()) a->ResetWallActor();
+    m_BallMoveDepthVal = manPosition.z - kWallReactionDepth;
+}
+
+void Wall::OnFrame() {
+    if (m_ISUpdateBallPosAni) UpdateActorAni();
+}
+
+bool Wall::FireShotArmed() const {
+    csStatic* hub = csStatic::instance.Get();
+    PlayingPanel_Com* panel = hub ? hub->PlayingPanel() : nullptr;
+    return panel && panel->m_IsFireShoot;
+}
+
+void Wall::UpdateActorAni() {
+    pf::Transform* ball = m_Ball.Get();
+    if (!ball) return;
+    const float z = ball->Position().z;
+    if (z < m_BallMoveDepthVal) return;
+    if (FireShotArmed()) {
+        SetFireBallAni(z);
+    } else {
+        pf::Random& random = GetEngine().Rand();
+        for (auto& handle : WallActorList) {
+            WallActor* actor = handle.Get();
+            if (!actor || !actor->Object().ActiveInHierarchy()) continue;
+            const auto kind = static_cast<E_WallDefanceAniType>(random.Range(1, 9));
+            actor->SetWallActorAnimation(kind, random.Range(0.f, kMaxReactionDelay));
+        }
+    }
+    m_ISUpdateBallPosAni = false;
+}
+
+void Wall::SetFireBallAni(float ballZ) {
+    // A wall that does not stand this turn does not burn either.
+    if (!Stands() || m_BallMoveDepthVal > ballZ + kWallReactionDepth) return;
+    SetTextureFireOn();
+    Debug::Log("파이어슛때");
+    for (auto& e : FireWallEffect)
+        ShortcutExtensions::SetActiveSelf(e.Get(), true);
+    for (std::size_t i = 0; i < WallActorList.size() && i < FireWallEffects.size(); ++i)
+        if (WallActor* actor = WallActorList[i].Get(); actor && actor->Object().ActiveInHierarchy())
+            ShortcutExtensions::SetActiveSelf(FireWallEffects[i].Get(), true);
 }
 
 void Wall::SetWallColState(bool on) {
@@ -126,4 +176,36 @@ void Wall::AllEffectsOff() {
 void Wall::ResetEffecets() {
     AllEffectsOff();
     SetTextureFireOff();
+}
+
+void Wall::setWallAlpha(bool front) {
+    const float alpha = front ? 1.f : 0.4f;
+    for (auto& handle : _renderers) {
+        pf::Renderer* r = handle.Get();
+        if (!r) continue;
+        const std::vector<pf::MaterialPtr>& materials = r->SharedMaterials();
+        if (materials.size() > 2 && materials[2])
+            materials[2]->SetShader(front ? "Diffuse" : "Transparent/Diffuse");
+        for (std::size_t i = 0; i < materials.size() && i < 3; ++i)
+            if (materials[i]) {
+                pf::Color c = materials[i]->MainColor();
+                c.a = alpha;
+                materials[i]->SetMainColor(c);
+            }
+    }
+}
+
+void Wall::setWallUniform(Country country) {
+    pf::TextureLibrary& textures = GetEngine().Module<pf::TextureLibrary>();
+    pf::Random& random = GetEngine().Rand();
+    const pf::TexturePtr kit = textures.Load("Uniform/UniformFootball_" + EnumToName(country));
+    for (auto& handle : _renderers) {
+        pf::Renderer* r = handle.Get();
+        if (!r) continue;
+        const std::vector<pf::MaterialPtr>& materials = r->SharedMaterials();
+        if (materials.size() > 2 && materials[2]) materials[2]->SetMainTexture(kit);
+        const pf::TexturePtr number = textures.Load("Numbers/number" + std::to_string(random.Range(2, 22)));
+        for (std::size_t i = 0; i < materials.size() && i < 2; ++i)
+            if (materials[i]) materials[i]->SetMainTexture(number);
+    }
 }

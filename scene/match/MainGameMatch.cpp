@@ -24,6 +24,7 @@
 #include "presentation/SmoothLookAt.h"
 #include "presentation/csCameraFade.h"
 #include "presentation/csStadium.h"
+#include "scene/match/MatchKeeperAndWall.h"
 #include "scene/match/MatchGoalTargets.h"
 #include "scene/match/MatchPresentation.h"
 #include "scene/pitch/PitchDimensions.h"
@@ -194,6 +195,7 @@ MatchScene BuildMainGameMatch(pf::Engine& engine, const pf::TextAsset& missionTa
         wall._poleRight = &p.poleRight->GetTransform();
         m.wall = &wall;
     }
+    BuildMatchKeeperAndWall(m);
 
     // --- goal paths ---
     BuildGoalPaths(engine, m);
