@@ -10,6 +10,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TextMesh.h"
+#include "platform/render/TexturedQuad.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/ui/Font.h"
 
@@ -24,20 +25,24 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uMvp;
+uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
-uniform vec4 uUvTransform; // tiling in xy, offset in zw
+uniform vec4 uUvTransform; // scale in xy, offset in zw
 out vec3 vNormal;
 out vec2 vUv;
+out vec3 vWorld;
 void main() {
     vNormal = uNormalMatrix * aNormal;
+    vWorld = (uModel * vec4(aPosition, 1.0)).xyz;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     gl_Position = uMvp * vec4(aPosition, 1.0);
 }
 )";
 
-const char* kFragment = R"(#version 330 core
+const char* kFragment = R"(
 in vec3 vNormal;
 in vec2 vUv;
+in vec3 vWorld;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform int uLit;
@@ -51,9 +56,14 @@ void main() {
         vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
         c.rgb *= uAmbient + uSun * max(dot(n, uLightDir), 0.0);
     }
+    c.rgb = ApplyFog(c.rgb, vWorld);
     oColor = c;
 }
 )";
+
+std::string FragmentSource() {
+    return std::string("#version 330 core\n") + kFogGlsl + kFragment;
+}
 
 // The sun stands high behind the usual shooting position, a little to the left.
 const pf::Vector3 kTowardsSun = pf::Normalized(pf::Vector3{-0.35f, 0.85f, -0.4f});
@@ -79,8 +89,11 @@ float Determinant3(const pf::Matrix4x4& m) {
 } // namespace
 
 SceneRenderer::SceneRenderer(TextureCache& textures, SpriteBatch& batch, GlyphAtlas& glyphs)
-    : m_Textures(textures), m_Batch(batch), m_Glyphs(glyphs), m_Program("mesh", kVertex, kFragment) {
+    : m_Textures(textures), m_Batch(batch), m_Glyphs(glyphs),
+      m_Program("mesh", kVertex, FragmentSource().c_str()) {
     u_Mvp = m_Program.Uniform("uMvp");
+    u_Model = m_Program.Uniform("uModel");
+    m_FogUniforms.Find(m_Program.Id());
     u_Normal = m_Program.Uniform("uNormalMatrix");
     u_Color = m_Program.Uniform("uColor");
     u_UvTransform = m_Program.Uniform("uUvTransform");
@@ -142,6 +155,7 @@ void SceneRenderer::DrawCamera(const pf::Camera& camera, int width, int height) 
     View view;
     view.viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
     view.eye = t.Position();
+    view.fog = FogOf(camera.GetEngine(), view.eye);
     const pf::Quaternion rot = t.Rotation();
     view.right = rot * pf::Vector3::Right();
     view.up = rot * pf::Vector3::Up();
@@ -175,7 +189,7 @@ void SceneRenderer::DrawCamera(const pf::Camera& camera, int width, int height) 
                      [](const Blended& a, const Blended& b) { return a.distance > b.distance; });
 
     glDepthMask(GL_FALSE);
-    m_Batch.Begin(view.viewProjection);
+    m_Batch.Begin(view.viewProjection, view.fog);
     for (const Blended& b : m_Blended) {
         ++m_Stats.blended;
         if (b.particles) {
@@ -183,7 +197,7 @@ void SceneRenderer::DrawCamera(const pf::Camera& camera, int width, int height) 
         } else if (const auto* mesh = dynamic_cast<const pf::MeshRenderer*>(b.renderer)) {
             m_Batch.Flush();
             DrawMesh(*mesh, view, true);
-            m_Batch.Begin(view.viewProjection);
+            m_Batch.Begin(view.viewProjection, view.fog);
         } else if (const auto* trail = dynamic_cast<const pf::TrailRenderer*>(b.renderer)) {
             DrawTrail(*trail, view);
         } else if (const auto* line = dynamic_cast<const pf::LineRenderer*>(b.renderer)) {
@@ -214,13 +228,22 @@ void SceneRenderer::DrawMesh(const pf::MeshRenderer& renderer, const View& view,
     m_Program.Use();
     const pf::Matrix4x4 mvp = view.viewProjection * model;
     glUniformMatrix4fv(u_Mvp, 1, GL_FALSE, mvp.m.data());
+    glUniformMatrix4fv(u_Model, 1, GL_FALSE, model.m.data());
+    m_FogUniforms.Set(view.fog, blendedPass && style.additive);
     const auto normal = NormalMatrix(model);
     glUniformMatrix3fv(u_Normal, 1, GL_FALSE, normal.data());
     const pf::Color tint = material ? TintOf(*material) : pf::Color::White();
     glUniform4f(u_Color, tint.r, tint.g, tint.b, tint.a);
     const pf::Vector2 tiling = material ? material->MainTextureScale() : pf::Vector2::One();
     const pf::Vector2 offset = material ? material->MainTextureOffset() : pf::Vector2::Zero();
-    glUniform4f(u_UvTransform, tiling.x, tiling.y, offset.x, offset.y);
+    // Picture coordinate = (the quad's own coordinate) * tiling + offset.
+    pf::Vector2 lo{0.f, 0.f}, hi{1.f, 1.f};
+    if (const auto* quad = dynamic_cast<const pf::TexturedQuad*>(&renderer)) {
+        lo = quad->TexCoordLeftBottom();
+        hi = quad->TexCoordRightTop();
+    }
+    glUniform4f(u_UvTransform, (hi.x - lo.x) * tiling.x, (hi.y - lo.y) * tiling.y, lo.x * tiling.x + offset.x,
+                lo.y * tiling.y + offset.y);
     glUniform1i(u_Lit, style.lit ? 1 : 0);
     glUniform3f(u_LightDir, kTowardsSun.x, kTowardsSun.y, kTowardsSun.z);
     glUniform3f(u_Ambient, kAmbient, kAmbient, kAmbient);

@@ -4,6 +4,7 @@
 // far to near. One fixed sun and an ambient term light the lit materials.
 #pragma once
 
+#include "frontend/FogState.h"
 #include "frontend/GlProgram.h"
 #include "frontend/GlyphAtlas.h"
 #include "frontend/MeshCache.h"
@@ -52,6 +53,7 @@ private:
     struct View {
         pf::Matrix4x4 viewProjection;
         pf::Vector3 eye, right, up;
+        FogState fog;
     };
 
     void DrawCamera(const pf::Camera& camera, int width, int height);
@@ -69,7 +71,8 @@ private:
     GlyphAtlas& m_Glyphs;
     MeshCache m_Meshes;
     GlProgram m_Program;
-    GLint u_Mvp, u_Normal, u_Color, u_UvTransform, u_Lit, u_LightDir, u_Ambient, u_Sun;
+    FogUniforms m_FogUniforms;
+    GLint u_Mvp, u_Model, u_Normal, u_Color, u_UvTransform, u_Lit, u_LightDir, u_Ambient, u_Sun;
 
     std::vector<const pf::Renderer*> m_Renderers;             // this frame's visible renderers
     std::vector<const pf::ParticleSystem*> m_ParticleSystems; // with live particles

@@ -1,6 +1,7 @@
 #include "frontend/SpriteBatch.h"
 
 #include <cstddef>
+#include <string>
 
 namespace fe {
 namespace {
@@ -12,16 +13,19 @@ layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
 out vec2 vUv;
 out vec4 vColor;
+out vec3 vWorld;
 void main() {
     vUv = aUv;
     vColor = aColor;
+    vWorld = aPosition;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
-const char* kFragment = R"(#version 330 core
+const char* kFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
+in vec3 vWorld;
 uniform sampler2D uTexture;
 uniform int uAlphaOnly;
 out vec4 oColor;
@@ -29,14 +33,20 @@ void main() {
     vec4 t = texture(uTexture, vUv);
     if (uAlphaOnly == 1) t = vec4(1.0, 1.0, 1.0, t.r);
     oColor = vColor * t;
+    oColor.rgb = ApplyFog(oColor.rgb, vWorld);
 }
 )";
 
+std::string FragmentSource() {
+    return std::string("#version 330 core\n") + kFogGlsl + kFragment;
+}
+
 } // namespace
 
-SpriteBatch::SpriteBatch() : m_Program("batch", kVertex, kFragment) {
+SpriteBatch::SpriteBatch() : m_Program("batch", kVertex, FragmentSource().c_str()) {
     m_ViewProjection = m_Program.Uniform("uViewProjection");
     m_AlphaOnly = m_Program.Uniform("uAlphaOnly");
+    m_FogUniforms.Find(m_Program.Id());
     glGenVertexArrays(1, &m_Vao);
     glBindVertexArray(m_Vao);
     glGenBuffers(1, &m_Vbo);
@@ -60,8 +70,9 @@ SpriteBatch::~SpriteBatch() {
     glDeleteVertexArrays(1, &m_Vao);
 }
 
-void SpriteBatch::Begin(const pf::Matrix4x4& viewProjection) {
+void SpriteBatch::Begin(const pf::Matrix4x4& viewProjection, const FogState& fog) {
     Flush();
+    m_Fog = fog;
     m_Program.Use();
     glUniformMatrix4fv(m_ViewProjection, 1, GL_FALSE, viewProjection.m.data());
 }
@@ -97,6 +108,7 @@ void SpriteBatch::Flush() {
     if (m_Vertices.empty()) return;
     m_Program.Use();
     glUniform1i(m_AlphaOnly, m_AlphaTexture ? 1 : 0);
+    m_FogUniforms.Set(m_Fog, m_Blend == Blend::Additive);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_Texture);
     glEnable(GL_BLEND);

@@ -4,6 +4,7 @@
 // state and flushes before changing it.
 #pragma once
 
+#include "frontend/FogState.h"
 #include "frontend/GlProgram.h"
 #include "platform/math/Color.h"
 #include "platform/math/Matrix4x4.h"
@@ -29,8 +30,9 @@ public:
     SpriteBatch(const SpriteBatch&) = delete;
     SpriteBatch& operator=(const SpriteBatch&) = delete;
 
-    // Starts drawing with this view-projection (flushes what was pending).
-    void Begin(const pf::Matrix4x4& viewProjection);
+    // Starts drawing with this view-projection and, for the 3D scene, its fog
+    // (flushes what was pending).
+    void Begin(const pf::Matrix4x4& viewProjection, const FogState& fog = {});
     // alphaOnly: the texture's red channel is coverage (glyph atlases).
     void SetTexture(GLuint texture, bool alphaOnly = false);
     void SetBlend(Blend blend);
@@ -48,6 +50,8 @@ private:
     GlProgram m_Program;
     GLint m_ViewProjection = -1;
     GLint m_AlphaOnly = -1;
+    FogUniforms m_FogUniforms;
+    FogState m_Fog;
     GLuint m_Vao = 0;
     GLuint m_Vbo = 0;
     std::vector<BatchVertex> m_Vertices;

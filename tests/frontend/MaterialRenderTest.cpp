@@ -3,10 +3,12 @@
 // camera order.
 #include "Pixels.h"
 
+#include "platform/render/Fog.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TextMesh.h"
+#include "platform/render/TexturedQuad.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,47 @@ TEST_F(MaterialFixture, TextureOffsetAndTilingMoveThePicture) {
         EXPECT_TRUE(pixels::Near(Across(p, c.at), c.expected, 24))
             << "offset " << c.offset.x << " tiling " << c.tiling.x << " at " << c.at << ": "
             << pixels::Describe(Across(p, c.at));
+    }
+}
+
+TEST_F(MaterialFixture, AQuadsOwnTextureCoordinatesComeBeforeOffsetAndTiling) {
+    auto& o = engine.CreateObject("GoalFace");
+    o.GetTransform().SetLocalScale({0.5625f, 1.f, 1.f});
+    auto& quad = o.Add<pf::TexturedQuad>();
+    auto m = pf::Material::Make("Face", "Unlit/Texture");
+    m->SetMainTexture(std::make_shared<pf::Texture>(
+        "two", 2, 1, std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255}, false));
+    quad.SetSharedMaterial(m);
+    quad.SetTexCoords({0.5f, 0.f}, {1.5f, 1.f}); // starts halfway in: blue, then red
+    pixels::Picture p = Draw();
+    EXPECT_TRUE(pixels::Near(Across(p, 0.25f), Color::Blue(), 24)) << pixels::Describe(Across(p, 0.25f));
+    EXPECT_TRUE(pixels::Near(Across(p, 0.75f), Color::Red(), 24)) << pixels::Describe(Across(p, 0.75f));
+    m->SetMainTextureScale({0.5f, 1.f});  // 0.25 .. 0.75 of the picture
+    m->SetMainTextureOffset({0.5f, 0.f}); // then moved on by half: 0.75 .. 1.25
+    p = Draw();
+    // Near the left edge the picture is at 0.77 (the blue texel), near the right at 1.23 (red again).
+    EXPECT_NEAR(quad.PictureCoordAt({-0.46f, 0.f}).x, 0.77f, 1e-5f);
+    EXPECT_TRUE(pixels::Near(Across(p, 0.04f), Color::Blue(), 24)) << pixels::Describe(Across(p, 0.04f));
+    EXPECT_TRUE(pixels::Near(Across(p, 0.96f), Color::Red(), 24)) << pixels::Describe(Across(p, 0.96f));
+}
+
+TEST_F(MaterialFixture, FogBlendsSurfacesTowardsItsColourWithDistance) {
+    Quad("Wall", "Unlit/Color", Color::Red());
+    pf::Fog& fog = engine.Module<pf::Fog>();
+    fog.color = Color::Blue();
+    fog.mode = pf::FogMode::Linear;
+    fog.startDistance = 1.f;
+    fog.endDistance = 3.f; // the wall is 2 away: half way
+    EXPECT_TRUE(pixels::Near(Across(Draw(), 0.5f), Color::Red())) << "fog is off until the scene turns it on";
+    fog.enabled = true;
+    EXPECT_TRUE(pixels::Near(Across(Draw(), 0.5f), {0.5f, 0.f, 0.5f, 1.f}))
+        << pixels::Describe(Across(Draw(), 0.5f));
+    fog.endDistance = 1.5f;
+    EXPECT_TRUE(pixels::Near(Across(Draw(), 0.5f), Color::Blue()));
+    for (pf::FogMode mode : {pf::FogMode::Exponential, pf::FogMode::ExponentialSquared}) {
+        fog.mode = mode;
+        fog.endDistance = 2.f; // all but 1 % fogged at the wall
+        EXPECT_TRUE(pixels::Near(Across(Draw(), 0.5f), Color::Blue(), 6)) << static_cast<int>(mode);
     }
 }
 
