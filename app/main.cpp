@@ -67,7 +67,13 @@ int main(int argc, char** argv) {
     engine.LoadSceneNow(scene::kMainGameSceneName);
 
     std::optional<fe::DemoPlayer> demo;
-    if (options.demo) demo.emplace(engine, options.seed);
+    if (options.demo) {
+        // The flow's buttons in the order a player meets them; later panels'
+        // buttons join the list as those panels are built.
+        fe::DemoPlayer::Settings flow;
+        flow.clicks = {"StartButton"};
+        demo.emplace(engine, options.seed, flow);
+    }
 
     // One frame: the window's events, the demo's input, the engine (which draws).
     auto frame = [&] {

@@ -30,12 +30,16 @@ pf::Vector2 DemoPlayer::SwipeStart() const {
 void DemoPlayer::BeforeFrame(float frameTime) {
     m_Time += frameTime;
     pf::Input& input = m_Engine.Module<pf::Input>();
-    if (m_NextClick < m_Settings.clicks.size() && m_Time >= m_NextClickTry) {
+    const bool idle = input.QueuedFrames() == 0 && input.TouchCount() == 0;
+    // The next element is clicked once it shows; until then the swipes go on.
+    if (idle && m_NextClick < m_Settings.clicks.size() && m_Time >= m_NextClickTry) {
         m_NextClickTry = m_Time + 0.5f;
-        if (m_Engine.Module<pf::UiSystem>().Click(m_Settings.clicks[m_NextClick])) ++m_NextClick;
-        return;
+        if (m_Engine.Module<pf::UiSystem>().Click(m_Settings.clicks[m_NextClick])) {
+            ++m_NextClick;
+            return;
+        }
     }
-    if (m_Time < m_NextSwipe || input.QueuedFrames() > 0 || input.TouchCount() > 0) return;
+    if (m_Time < m_NextSwipe || !idle) return;
     m_NextSwipe = m_Time + m_Settings.swipeEvery;
     const pf::Vector2 screen = m_Engine.Module<pf::Display>().Size();
     const pf::Vector2 from = SwipeStart();

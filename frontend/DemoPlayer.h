@@ -1,7 +1,8 @@
 // A harness for tests and for machines without a display, not a game
 // feature: it plays the game's current flow by injecting input through the
 // same calls the window uses. It clicks the named interface elements in turn
-// as they appear, and every few seconds swipes from the ball (the object
+// as they appear (an element that is not there yet holds back only the
+// clicks after it), and every few seconds swipes from the ball (the object
 // tagged "Ball", seen by the main camera; the lower middle of the screen when
 // there is none) up towards the goal, a little to either side.
 #pragma once

@@ -53,17 +53,6 @@ FogState FogOf(const pf::Engine& engine, const pf::Vector3& eye) {
     return s;
 }
 
-float FogFactor(const FogState& fog, float d) {
-    float f = 1.f;
-    if (fog.mode == 1)
-        f = (fog.end - d) / std::max(fog.end - fog.start, 1e-4f);
-    else if (fog.mode == 2)
-        f = std::exp(-fog.density * d);
-    else if (fog.mode == 3)
-        f = std::exp(-(fog.density * d) * (fog.density * d));
-    return std::clamp(f, 0.f, 1.f);
-}
-
 void FogUniforms::Find(GLuint program) {
     mode = glGetUniformLocation(program, "uFogMode");
     color = glGetUniformLocation(program, "uFogColor");

@@ -23,8 +23,6 @@ struct FogState {
 
 // The engine's fog seen from an eye; no fog when the scene has none.
 FogState FogOf(const pf::Engine& engine, const pf::Vector3& eye);
-// How much of a surface's own colour is left at a distance (1: no fog).
-float FogFactor(const FogState& fog, float distance);
 
 // Uniform locations of the fog in one program.
 struct FogUniforms {
