@@ -1,13 +1,11 @@
 // The main scene's match for the presentation tests, driven through real
-// kicks: a stage with the ball straight in front of the goal, and a probe that
-// records the time scale in every physics step.
+// kicks: a stage with the ball straight in front of the goal.
 #pragma once
 
 #include "data/mission/MissionCsvText.h"
 #include "play/road/RoadWorld.h"
 
 #include <string>
-#include <vector>
 
 namespace presentation_test {
 
@@ -24,18 +22,5 @@ inline std::string StraightStage(Cells changes = {}) {
 }
 
 inline const pf::Vector2 kStraight{0.f, 1100.f};
-
-// The time scale as each physics step finds it (what the frame that ran it was scaled by).
-class TimeScaleProbe : public pf::Component {
-public:
-    std::vector<float> steps;
-    void OnPhysicsStep() override { steps.push_back(GetEngine().Clock().TimeScale()); }
-    int CountAt(float scale) const {
-        int n = 0;
-        for (float s : steps)
-            n += s == scale;
-        return n;
-    }
-};
 
 } // namespace presentation_test
