@@ -40,8 +40,7 @@ TEST_P(MarkerBands, GiveTheDiveAndItsSpeed) {
 INSTANTIATE_TEST_SUITE_P(Keeper, MarkerBands,
                          ::testing::Values(
                              // The marker's height is banded after the offset: 1.0 - 0.3 is below 0.8, so
-                             // this centre marker is a low one (the band rule, followed over the worked
-                             // example that calls it middle).
+                             // this centre marker is a low one, not a middle one.
                              MarkerCase{0.25f, 1.0f, H::Low, W::Center, "Center_Low", 1.3f},
                              MarkerCase{-1.0f, 0.5f, H::Low, W::Left_Dist1, "R_21", 1.3f},
                              MarkerCase{3.0f, 2.5f, H::High, W::Right_Dist3, "L_9", 1.f},
