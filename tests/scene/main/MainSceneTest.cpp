@@ -174,6 +174,8 @@ TEST(MainScene, AStageStartedThroughTheScreenFlowIsKickedAndDecided) {
     EXPECT_TRUE(IsInGamePanelShown());
     EXPECT_TRUE(ui.m_ISShootEnable);
     EXPECT_TRUE(w.scene.match.pitch.playCamera->Object().ActiveInHierarchy());
+    // The stage's objective line, in the language in force, from its mission row.
+    EXPECT_FALSE(ui.GetCurrentMissionCommentString().empty());
 
     const std::optional<Finish> f = w.Kick(kStraight);
     ASSERT_TRUE(f);
