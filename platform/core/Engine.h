@@ -38,6 +38,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/Template.h"
+#include "platform/core/WallClock.h"
 #include "platform/math/Random.h"
 #include "platform/storage/KeyValueStore.h"
 
@@ -76,6 +77,10 @@ public:
     // Forwards the app going to / returning from the background.
     void SetAppPaused(bool paused);
     void SetAppFocus(bool focused);
+
+    // Local date and time in ticks (see WallClock.h); the system clock unless replaced.
+    std::int64_t WallClockTicks() const { return m_WallClock ? m_WallClock() : SystemLocalNowTicks(); }
+    void SetWallClock(WallClockSource source) { m_WallClock = std::move(source); }
 
     // --- storage ---
     KeyValueStore& Store() { return *m_Store; }
@@ -180,6 +185,7 @@ private:
     RoutineRunner m_Routines;
     Random m_Random;
     std::unique_ptr<KeyValueStore> m_Store;
+    WallClockSource m_WallClock;
 
     std::vector<std::unique_ptr<Scene>> m_Scenes;
     Scene* m_ActiveScene = nullptr;

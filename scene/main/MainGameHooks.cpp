@@ -1,5 +1,7 @@
 #include "scene/main/MainGameHooks.h"
 
+#include "play/csTargetBonus.h"
+
 #include "data/PlayerDataManager.h"
 #include "play/csMission.h"
 #include "scene/MainGameScene.h"
@@ -77,8 +79,12 @@ void LinkPlayerDataHooks(MainGameScene& s) {
         }
     };
 
+    pf::Engine& engine = s.data.player->GetEngine();
+    h.localNowTicks = [&engine] { return engine.WallClockTicks(); };
+    if (csTargetBonus* board = s.match.board)
+        board->ClockTicks = [&engine] { return engine.WallClockTicks(); };
+
     // Left empty until their owners are built:
-    // - localNowTicks: the local wall clock (timers and date helpers)
     // - reportMaxStage: game services (achievements, leaderboard)
     // - refreshTopBar: the top bar; refreshOptionScreen: the options screen
 }

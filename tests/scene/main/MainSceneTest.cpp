@@ -9,6 +9,7 @@
 #include "data/GoalKeeperDataManager.h"
 #include "data/MemberDataManager.h"
 #include "data/PellimorGooglaBillingManager.h"
+#include "data/LocalDate.h"
 #include "data/PlayerDataManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioDevice.h"
@@ -286,4 +287,20 @@ TEST(MainScene, TwoRunsWithTheSameSeedPlayTheSame) {
     const Trace second = PlayThreeKicks(99);
     EXPECT_GE(first.outcomes.size(), 4u); // at least two kicks decided
     EXPECT_TRUE(first == second);
+}
+
+TEST(MainScene, TheGameReadsTheEngineWallClockForItsDates) {
+    // 26 December 2026, 10:00 local time.
+    const std::int64_t ticks = TicksFromYmd(2026, 12, 26) + 10LL * 3600 * 10'000'000;
+    MainSceneWorld world(7, [ticks](pf::Engine& e) { e.SetWallClock([ticks] { return ticks; }); });
+    PlayerDataManager* data = PlayerDataManager::GetI();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->NowTicks(), ticks);
+    EXPECT_EQ(data->TodayYmd(), 20261226);
+}
+
+TEST(MainScene, TheSystemWallClockIsAfterTheEpochAndBeforeTheFarFuture) {
+    const std::int64_t now = pf::SystemLocalNowTicks();
+    EXPECT_GT(now, TicksFromYmd(2020, 1, 1));
+    EXPECT_LT(now, TicksFromYmd(2200, 1, 1));
 }
