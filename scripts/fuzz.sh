@@ -8,11 +8,18 @@ seconds=${FUZZ_SECONDS:-60}
 
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DPELLIMOR_FUZZ=ON -DPELLIMOR_TESTS=OFF -DPELLIMOR_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)"
+# Only the fuzz targets (and what they link), not the game and its front end.
+targets=()
+for src in "$top"/fuzz/*.cpp; do
+  name=${src##*/}
+  targets+=("fuzz_${name%.cpp}")
+done
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 
 pids=()
 names=()
-for target in "$build"/fuzz_*; do
+for t in "${targets[@]}"; do
+  target="$build/$t"
   [ -x "$target" ] || continue
   name=${target##*/fuzz_}
   corpus="$build/corpus/$name"
