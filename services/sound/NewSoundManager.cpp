@@ -165,15 +165,12 @@ void NewSoundManager::OnClick_ButtonType(E_ButtonSoundType p_type, std::string_v
 }
 
 void NewSoundManager::PlayCollisionSound(std::string_view tag) {
-    const CollisionSoundChoice choice = CollisionSoundForTag(tag);
-    if (choice.count == 0) return;
-    const int first = static_cast<int>(choice.first);
-    const int row = choice.count == 1 ? first : GetEngine().Rand().Range(first, first + choice.count);
-    ShotSoundSFX(static_cast<SOUND_NAME>(row));
+    const SOUND_NAME row = PickCollisionSound(tag, GetEngine().Rand());
+    if (row != SOUND_NAME::None) ShotSoundSFX(row);
 }
 
 void NewSoundManager::PlayRandomInGameScrim() {
-    ShotSoundSFX(static_cast<SOUND_NAME>(GetEngine().Rand().Range(29, 35)));
+    ShotSoundSFX(PickInGameScrim(GetEngine().Rand()));
 }
 
 void NewSoundManager::UpdateRandomScrime() {

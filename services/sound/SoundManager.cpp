@@ -144,15 +144,12 @@ void SoundManager::OnClick_ButtonType(E_ButtonSoundType p_type, std::string_view
 }
 
 void SoundManager::PlayCollisionSound(std::string_view tag) {
-    const CollisionSoundChoice choice = CollisionSoundForTag(tag);
-    if (choice.count == 0) return;
-    const int first = static_cast<int>(choice.first);
-    const int row = choice.count == 1 ? first : GetEngine().Rand().Range(first, first + choice.count);
-    ShotSoundSFX(static_cast<SOUND_NAME>(row));
+    const SOUND_NAME row = PickCollisionSound(tag, GetEngine().Rand());
+    if (row != SOUND_NAME::None) ShotSoundSFX(row);
 }
 
 void SoundManager::PlayRandomInGameScrim() {
-    ShotSoundSFX(static_cast<SOUND_NAME>(GetEngine().Rand().Range(29, 35)));
+    ShotSoundSFX(PickInGameScrim(GetEngine().Rand()));
 }
 
 void SoundManager::UpdateRandomScrime() {

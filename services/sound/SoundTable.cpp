@@ -163,3 +163,14 @@ std::vector<std::string> DefaultSoundPreloadList() {
     addOnce("menu_select_2");
     return out;
 }
+
+SOUND_NAME PickCollisionSound(std::string_view tag, pf::Random& random) {
+    const CollisionSoundChoice choice = CollisionSoundForTag(tag);
+    if (choice.count == 0) return SOUND_NAME::None;
+    const int first = static_cast<int>(choice.first);
+    return static_cast<SOUND_NAME>(choice.count == 1 ? first : random.Range(first, first + choice.count));
+}
+
+SOUND_NAME PickInGameScrim(pf::Random& random) {
+    return static_cast<SOUND_NAME>(random.Range(29, 35));
+}

@@ -7,6 +7,8 @@
 #include "services/sound/E_ButtonSoundType.h"
 #include "services/sound/SOUND_NAME.h"
 
+#include "platform/math/Random.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,6 +43,10 @@ struct CollisionSoundChoice {
     int count = 0;
 };
 CollisionSoundChoice CollisionSoundForTag(std::string_view tag);
+// The row a collision with `tag` plays (one of its choices at random), or None.
+SOUND_NAME PickCollisionSound(std::string_view tag, pf::Random& random);
+// One of the in-game crowd scrims at random.
+SOUND_NAME PickInGameScrim(pf::Random& random);
 
 // Sound-pool names the sound service plays by name, besides the table's.
 const std::vector<std::string_view>& FixedSoundPoolNames();
