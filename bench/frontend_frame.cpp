@@ -1,50 +1,42 @@
 // A frame of the match drawn offscreen at 540 x 960: game logic, physics steps
-// and the whole picture (3D pitch with the ball in flight and its trail, a
-// heads-up interface with texts), waiting for the GPU to finish. With the
-// offscreen driver the GPU is Mesa's software rasterizer, so the CPU column
-// counts every thread of the process (the rasterizer's too) and Time is the
-// wall clock. The aggregates include the median.
+// and the whole picture, waiting for the GPU to finish. With the offscreen
+// driver the GPU is Mesa's software rasterizer, so CPU time counts every
+// thread of the process (the rasterizer's too). Besides the usual columns
+// each run reports the median over its frames: median_cpu_ms (process CPU)
+// and median_wall_ms.
 #include "frontend/FrontEnd.h"
 #include "platform/core/Engine.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
-#include "scene/pitch/MatchPitch.h"
-#include "scene/pitch/PitchDimensions.h"
+#include "platform/input/Input.h"
+#include "play/csStatic.h"
+#include "scene/MainGameScene.h"
+#include "ui/csUIControl.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <vector>
 
 namespace {
 
 constexpr float kFrame = 1.f / 45.f;
 
-pf::SceneObject& Rect(pf::Engine& e, const char* name, pf::Transform* parent, pf::Vector2 at,
-                      pf::Vector2 size) {
-    auto& o = e.CreateObject(name, parent, std::make_unique<pf::RectTransform>());
-    auto& rt = static_cast<pf::RectTransform&>(o.GetTransform());
-    rt.SetSizeDelta(size);
-    rt.SetAnchoredPosition(at);
-    return o;
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
-// A top bar and a few counters, as the match shows over the pitch.
-void BuildHud(pf::Engine& e) {
-    auto& canvas = e.CreateObject("Hud", nullptr, std::make_unique<pf::RectTransform>());
-    canvas.Add<pf::Canvas>();
-    auto* root = &canvas.GetTransform();
-    Rect(e, "TopBar", root, {0.f, 440.f}, {540.f, 80.f}).Add<pf::Image>().SetColor({0.f, 0.f, 0.f, 0.5f});
-    const char* labels[] = {"Stage 12", "Score 2400", "Gold 350", "Shots 3"};
-    for (int i = 0; i < 4; ++i) {
-        auto& t = Rect(e, labels[i], root, {-200.f + 130.f * static_cast<float>(i), 440.f}, {130.f, 60.f})
-                      .Add<pf::Text>();
-        t.SetText(labels[i]);
-        t.SetFontSize(24);
-        t.SetAlignment(pf::Text::Anchor::MiddleCenter);
-    }
-    Rect(e, "Pause", root, {230.f, -420.f}, {64.f, 64.f}).Add<pf::Image>().SetColor({1.f, 1.f, 1.f, 0.8f});
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
 }
 
+// The main scene in its first stage, entered as the flow enters it; the
+// player swipes from the ball whenever it waits on its spot, so frames cover
+// flights, judgements and turn changes.
 void BM_FrontendFrame_Match(benchmark::State& state) {
     pf::Engine engine(1);
     fe::FrontEndSettings settings;
@@ -55,26 +47,49 @@ void BM_FrontendFrame_Match(benchmark::State& state) {
         state.SkipWithError("no offscreen GL context");
         return;
     }
-    pitch::MatchPitch m = pitch::BuildMatchPitch(engine);
-    m.ballTrail->SetTime(0.4f);
-    BuildHud(engine);
-    engine.RunFrames(2, kFrame);
-    int frame = 0;
+    scene::MainGameScene s = scene::BuildMainGame(engine);
+    engine.Frame(kFrame);
+    s.match.hub->SetCurrentMissionSetting(0);
+    s.ui->selectSingleRoomInMission();
+    engine.Frame(kFrame);
+    s.ui->selectPlayingMission_clickPlay();
+    engine.Frame(kFrame);
+    s.ui->selectPlayingMission_inGameUI();
+    engine.RunFrames(90, kFrame);
+
+    pf::Input& input = engine.Module<pf::Input>();
+    const pf::Transform& ball = s.match.pitch.ball->GetTransform();
+    const pf::Camera& camera = *s.match.pitch.playCamera;
+    pf::Vector3 rest = ball.Position();
+    int still = 0;
+    std::vector<double> cpu, wall;
     for (auto _ : state) {
-        // The ball is always in flight: back on the spot and kicked every second.
-        if (frame++ % 45 == 0) {
-            m.ball->GetTransform().SetPosition(pitch::ball::kStartSpot);
-            m.ballBody->SetVelocity({0.8f, 5.f, 22.f});
+        const pf::Vector3 at = ball.Position();
+        still = pf::Distance(at, rest) < 1e-3f ? still + 1 : 0;
+        rest = at;
+        if (still > 10 && input.QueuedFrames() == 0) {
+            const pf::Vector3 p = camera.WorldToScreenPoint(at);
+            input.QueueSwipe({p.x, p.y}, {p.x + 15.f, p.y + 300.f}, 12);
+            still = 0;
         }
+        const double c0 = ProcessCpuMs();
+        const auto w0 = std::chrono::steady_clock::now();
         engine.Frame(kFrame);
         frontEnd->Finish();
+        cpu.push_back(ProcessCpuMs() - c0);
+        wall.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count());
     }
+    state.counters["median_cpu_ms"] = Median(cpu);
+    state.counters["median_wall_ms"] = Median(wall);
     state.counters["batch_calls"] = frontEnd->LastBatchCalls();
 }
 BENCHMARK(BM_FrontendFrame_Match)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
-    ->UseRealTime();
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->MinTime(3.0)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 } // namespace

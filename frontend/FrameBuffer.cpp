@@ -17,18 +17,20 @@ FrameBuffer::~FrameBuffer() {
 }
 
 bool FrameBuffer::CreateTarget(int samples) {
+    // 0 asks for a plain buffer; 1 may give a multisampled one.
+    const int asked = samples > 1 ? samples : 0;
     glGenFramebuffers(1, &m_Draw);
     glBindFramebuffer(GL_FRAMEBUFFER, m_Draw);
     glGenRenderbuffers(1, &m_DrawColor);
     glBindRenderbuffer(GL_RENDERBUFFER, m_DrawColor);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, m_Width, m_Height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, asked, GL_RGBA8, m_Width, m_Height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_DrawColor);
     glGenRenderbuffers(1, &m_Depth);
     glBindRenderbuffer(GL_RENDERBUFFER, m_Depth);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, m_Width, m_Height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, asked, GL_DEPTH24_STENCIL8, m_Width, m_Height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_Depth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-        m_Samples = samples;
+        m_Samples = samples > 1 ? samples : 1;
         return true;
     }
     glDeleteRenderbuffers(1, &m_Depth);
@@ -44,6 +46,11 @@ void FrameBuffer::Create() {
     const int samples = std::min(m_Wanted, static_cast<int>(maxSamples));
     if (!(samples > 1 && CreateTarget(samples)) && !CreateTarget(1))
         pf::EngineLog::Error("front end: the frame target is incomplete");
+    if (m_Samples == 1) {
+        m_Picture = m_Draw; // drawn straight into the picture
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
     glGenFramebuffers(1, &m_Picture);
     glBindFramebuffer(GL_FRAMEBUFFER, m_Picture);
     glGenRenderbuffers(1, &m_PictureColor);
@@ -54,8 +61,10 @@ void FrameBuffer::Create() {
 }
 
 void FrameBuffer::Destroy() {
-    glDeleteRenderbuffers(1, &m_PictureColor);
-    glDeleteFramebuffers(1, &m_Picture);
+    if (m_Picture != m_Draw) {
+        glDeleteRenderbuffers(1, &m_PictureColor);
+        glDeleteFramebuffers(1, &m_Picture);
+    }
     glDeleteRenderbuffers(1, &m_Depth);
     glDeleteRenderbuffers(1, &m_DrawColor);
     glDeleteFramebuffers(1, &m_Draw);
@@ -78,6 +87,7 @@ void FrameBuffer::Bind() const {
 }
 
 void FrameBuffer::Resolve() const {
+    if (m_Picture == m_Draw) return;
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Draw);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Picture);

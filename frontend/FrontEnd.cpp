@@ -28,8 +28,18 @@
 namespace fe {
 namespace {
 
-// Smooth edges: thin posts and the ball's outline stay steady as they move.
-constexpr int kSamples = 4;
+// Smooth edges on a graphics card: thin posts and the ball's outline stay
+// steady as they move. A software rasterizer spends 5 to 7 ms a frame on the
+// resolve alone, so it draws without.
+constexpr int kGpuSamples = 4;
+
+bool SoftwareRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string renderer = name ? name : "";
+    for (const char* soft : {"llvmpipe", "softpipe", "Software", "SwiftShader"})
+        if (renderer.find(soft) != std::string::npos) return true;
+    return false;
+}
 
 } // namespace
 
@@ -51,8 +61,8 @@ std::unique_ptr<FrontEnd> FrontEnd::Open(pf::Engine& engine, const FrontEndSetti
     fe->m_Ui = std::make_unique<UiRenderer>(*fe->m_Textures, *fe->m_Batch, *fe->m_Glyphs);
     fe->m_Gui =
         std::make_unique<GuiOverlay>(fe->m_Window->Native(), fe->m_Window->Context(), *fe->m_Textures);
-    fe->m_Target = std::make_unique<FrameBuffer>(fe->m_Window->DrawableWidth(),
-                                                 fe->m_Window->DrawableHeight(), kSamples);
+    fe->m_Target = std::make_unique<FrameBuffer>(
+        fe->m_Window->DrawableWidth(), fe->m_Window->DrawableHeight(), SoftwareRenderer() ? 1 : kGpuSamples);
     // Every module the drawing and the events reach exists before the first
     // frame: none is made from inside the engine's pass over its modules.
     engine.Module<pf::Input>();
@@ -169,8 +179,11 @@ void FrontEnd::Draw() {
     m_Gui->Draw(m_Engine.FindModule<pf::ImmediateGui>(), w, h);
     m_BatchCalls = m_Batch->DrawCalls();
     m_Target->Resolve();
-    m_Target->BlitToWindow(m_Window->DrawableWidth(), m_Window->DrawableHeight());
-    m_Window->Swap();
+    // Nobody sees an offscreen window: its picture is only read back.
+    if (!m_Window->Offscreen()) {
+        m_Target->BlitToWindow(m_Window->DrawableWidth(), m_Window->DrawableHeight());
+        m_Window->Swap();
+    }
     m_Textures->Collect();
     ++m_Frames;
 }

@@ -28,6 +28,11 @@ bool StartVideo(const char* driver) {
 std::unique_ptr<GlWindow> GlWindow::Open(const WindowSettings& settings) {
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
     const bool offscreen = settings.offscreen || (!(chosen && *chosen) && !HasDisplay());
+    // Offscreen pictures come from Mesa's software rasterizer. For one small
+    // picture its worker threads cost more CPU than they save (and many test
+    // processes at once would share the cores), so it draws on this thread
+    // unless the caller chose otherwise.
+    if (offscreen) setenv("LP_NUM_THREADS", "0", 0);
     if (!StartVideo(offscreen ? "offscreen" : nullptr) && (offscreen || !StartVideo("offscreen")))
         return nullptr;
 

@@ -1,6 +1,7 @@
 // The game's window: SDL2 with an OpenGL 3.3 core context. Without a display
 // (no DISPLAY or WAYLAND_DISPLAY, or when asked) it opens on SDL's offscreen
-// video driver, which draws the same pictures into an invisible surface.
+// video driver, which draws the same pictures into an invisible surface, with
+// the software rasterizer on the calling thread (LP_NUM_THREADS, when unset).
 #pragma once
 
 #include <memory>

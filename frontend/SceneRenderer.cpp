@@ -20,51 +20,6 @@
 namespace fe {
 namespace {
 
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-uniform mat4 uMvp;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
-uniform vec4 uUvTransform; // scale in xy, offset in zw
-out vec3 vNormal;
-out vec2 vUv;
-out vec3 vWorld;
-void main() {
-    vNormal = uNormalMatrix * aNormal;
-    vWorld = (uModel * vec4(aPosition, 1.0)).xyz;
-    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
-    gl_Position = uMvp * vec4(aPosition, 1.0);
-}
-)";
-
-const char* kFragment = R"(
-in vec3 vNormal;
-in vec2 vUv;
-in vec3 vWorld;
-uniform sampler2D uTexture;
-uniform vec4 uColor;
-uniform int uLit;
-uniform vec3 uLightDir; // towards the sun
-uniform vec3 uAmbient;
-uniform vec3 uSun;
-out vec4 oColor;
-void main() {
-    vec4 c = texture(uTexture, vUv) * uColor;
-    if (uLit == 1) {
-        vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-        c.rgb *= uAmbient + uSun * max(dot(n, uLightDir), 0.0);
-    }
-    c.rgb = ApplyFog(c.rgb, vWorld);
-    oColor = c;
-}
-)";
-
-std::string FragmentSource() {
-    return std::string("#version 330 core\n") + kFogGlsl + kFragment;
-}
-
 // The sun stands high behind the usual shooting position, a little to the left.
 const pf::Vector3 kTowardsSun = pf::Normalized(pf::Vector3{-0.35f, 0.85f, -0.4f});
 constexpr float kAmbient = 0.55f;
@@ -89,19 +44,7 @@ float Determinant3(const pf::Matrix4x4& m) {
 } // namespace
 
 SceneRenderer::SceneRenderer(TextureCache& textures, SpriteBatch& batch, GlyphAtlas& glyphs)
-    : m_Textures(textures), m_Batch(batch), m_Glyphs(glyphs),
-      m_Program("mesh", kVertex, FragmentSource().c_str()) {
-    u_Mvp = m_Program.Uniform("uMvp");
-    u_Model = m_Program.Uniform("uModel");
-    m_FogUniforms.Find(m_Program.Id());
-    u_Normal = m_Program.Uniform("uNormalMatrix");
-    u_Color = m_Program.Uniform("uColor");
-    u_UvTransform = m_Program.Uniform("uUvTransform");
-    u_Lit = m_Program.Uniform("uLit");
-    u_LightDir = m_Program.Uniform("uLightDir");
-    u_Ambient = m_Program.Uniform("uAmbient");
-    u_Sun = m_Program.Uniform("uSun");
-}
+    : m_Textures(textures), m_Batch(batch), m_Glyphs(glyphs) {}
 
 void SceneRenderer::Draw(pf::Engine& engine, int width, int height) {
     m_Stats = {};
@@ -225,15 +168,17 @@ void SceneRenderer::DrawMesh(const pf::MeshRenderer& renderer, const View& view,
     }
     ++m_Stats.meshes;
 
-    m_Program.Use();
+    const pf::TexturePtr texture = material ? material->MainTexture() : nullptr;
+    const MeshShader& shader = m_Shaders.Get(texture != nullptr, view.fog.mode != 0);
+    shader.program.Use();
     const pf::Matrix4x4 mvp = view.viewProjection * model;
-    glUniformMatrix4fv(u_Mvp, 1, GL_FALSE, mvp.m.data());
-    glUniformMatrix4fv(u_Model, 1, GL_FALSE, model.m.data());
-    m_FogUniforms.Set(view.fog, blendedPass && style.additive);
+    glUniformMatrix4fv(shader.mvp, 1, GL_FALSE, mvp.m.data());
+    glUniformMatrix4fv(shader.model, 1, GL_FALSE, model.m.data());
+    shader.fogUniforms.Set(view.fog, blendedPass && style.additive);
     const auto normal = NormalMatrix(model);
-    glUniformMatrix3fv(u_Normal, 1, GL_FALSE, normal.data());
+    glUniformMatrix3fv(shader.normal, 1, GL_FALSE, normal.data());
     const pf::Color tint = material ? TintOf(*material) : pf::Color::White();
-    glUniform4f(u_Color, tint.r, tint.g, tint.b, tint.a);
+    glUniform4f(shader.color, tint.r, tint.g, tint.b, tint.a);
     const pf::Vector2 tiling = material ? material->MainTextureScale() : pf::Vector2::One();
     const pf::Vector2 offset = material ? material->MainTextureOffset() : pf::Vector2::Zero();
     // Picture coordinate = (the quad's own coordinate) * tiling + offset.
@@ -242,23 +187,24 @@ void SceneRenderer::DrawMesh(const pf::MeshRenderer& renderer, const View& view,
         lo = quad->TexCoordLeftBottom();
         hi = quad->TexCoordRightTop();
     }
-    glUniform4f(u_UvTransform, (hi.x - lo.x) * tiling.x, (hi.y - lo.y) * tiling.y, lo.x * tiling.x + offset.x,
-                lo.y * tiling.y + offset.y);
-    glUniform1i(u_Lit, style.lit ? 1 : 0);
-    glUniform3f(u_LightDir, kTowardsSun.x, kTowardsSun.y, kTowardsSun.z);
-    glUniform3f(u_Ambient, kAmbient, kAmbient, kAmbient);
-    glUniform3f(u_Sun, kSun, kSun, kSun);
+    glUniform4f(shader.uvTransform, (hi.x - lo.x) * tiling.x, (hi.y - lo.y) * tiling.y,
+                lo.x * tiling.x + offset.x, lo.y * tiling.y + offset.y);
+    glUniform1i(shader.lit, style.lit ? 1 : 0);
+    glUniform3f(shader.lightDir, kTowardsSun.x, kTowardsSun.y, kTowardsSun.z);
+    glUniform3f(shader.ambient, kAmbient, kAmbient, kAmbient);
+    glUniform3f(shader.sun, kSun, kSun, kSun);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, m_Textures.Get(material ? material->MainTexture() : nullptr));
+    glBindTexture(GL_TEXTURE_2D, m_Textures.Get(texture));
 
+    // The view flips z, so outward faces reach the screen clockwise; a
+    // mirrored transform flips them once more. Two-sided surfaces light each
+    // face by the side it shows.
+    glFrontFace(Determinant3(model) < 0.f ? GL_CCW : GL_CW);
     if (style.twoSided) {
         glDisable(GL_CULL_FACE);
     } else {
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
-        // The view flips z, so outward faces reach the screen clockwise; a
-        // mirrored transform flips them once more.
-        glFrontFace(Determinant3(model) < 0.f ? GL_CCW : GL_CW);
     }
     if (blendedPass) {
         glEnable(GL_BLEND);

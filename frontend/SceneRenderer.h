@@ -5,9 +5,9 @@
 #pragma once
 
 #include "frontend/FogState.h"
-#include "frontend/GlProgram.h"
 #include "frontend/GlyphAtlas.h"
 #include "frontend/MeshCache.h"
+#include "frontend/MeshShader.h"
 #include "frontend/SpriteBatch.h"
 #include "frontend/TextureCache.h"
 #include "platform/ui/TextShaper.h"
@@ -70,9 +70,7 @@ private:
     SpriteBatch& m_Batch;
     GlyphAtlas& m_Glyphs;
     MeshCache m_Meshes;
-    GlProgram m_Program;
-    FogUniforms m_FogUniforms;
-    GLint u_Mvp, u_Model, u_Normal, u_Color, u_UvTransform, u_Lit, u_LightDir, u_Ambient, u_Sun;
+    MeshShaders m_Shaders;
 
     std::vector<const pf::Renderer*> m_Renderers;             // this frame's visible renderers
     std::vector<const pf::ParticleSystem*> m_ParticleSystems; // with live particles

@@ -6,18 +6,22 @@
 namespace fe {
 namespace {
 
-const char* kVertex = R"(#version 330 core
+const char* kVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
 out vec2 vUv;
 out vec4 vColor;
+#ifdef FOG
 out vec3 vWorld;
+#endif
 void main() {
     vUv = aUv;
     vColor = aColor;
+#ifdef FOG
     vWorld = aPosition;
+#endif
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
@@ -25,28 +29,41 @@ void main() {
 const char* kFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
+#ifdef FOG
 in vec3 vWorld;
+#endif
 uniform sampler2D uTexture;
-uniform int uAlphaOnly;
 out vec4 oColor;
 void main() {
-    vec4 t = texture(uTexture, vUv);
-    if (uAlphaOnly == 1) t = vec4(1.0, 1.0, 1.0, t.r);
-    oColor = vColor * t;
+#ifdef COVERAGE
+    oColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
+#else
+    oColor = vColor * texture(uTexture, vUv);
+#endif
+#ifdef FOG
     oColor.rgb = ApplyFog(oColor.rgb, vWorld);
+#endif
 }
 )";
 
-std::string FragmentSource() {
-    return std::string("#version 330 core\n") + kFogGlsl + kFragment;
+std::string Header(bool coverage, bool fog) {
+    std::string h = "#version 330 core\n";
+    if (coverage) h += "#define COVERAGE 1\n";
+    if (fog) h += "#define FOG 1\n";
+    return h;
 }
 
 } // namespace
 
-SpriteBatch::SpriteBatch() : m_Program("batch", kVertex, FragmentSource().c_str()) {
-    m_ViewProjection = m_Program.Uniform("uViewProjection");
-    m_AlphaOnly = m_Program.Uniform("uAlphaOnly");
-    m_FogUniforms.Find(m_Program.Id());
+SpriteBatch::Variant::Variant(bool coverage, bool fog)
+    : program(std::string("batch") + (coverage ? "+coverage" : "") + (fog ? "+fog" : ""),
+              (Header(coverage, fog) + kVertex).c_str(),
+              (Header(coverage, fog) + (fog ? kFogGlsl : "") + kFragment).c_str()) {
+    viewProjection = program.Uniform("uViewProjection");
+    fogUniforms.Find(program.Id());
+}
+
+SpriteBatch::SpriteBatch() {
     glGenVertexArrays(1, &m_Vao);
     glBindVertexArray(m_Vao);
     glGenBuffers(1, &m_Vbo);
@@ -73,8 +90,13 @@ SpriteBatch::~SpriteBatch() {
 void SpriteBatch::Begin(const pf::Matrix4x4& viewProjection, const FogState& fog) {
     Flush();
     m_Fog = fog;
-    m_Program.Use();
-    glUniformMatrix4fv(m_ViewProjection, 1, GL_FALSE, viewProjection.m.data());
+    m_ViewProjection = viewProjection;
+}
+
+SpriteBatch::Variant& SpriteBatch::Program(bool coverage, bool fog) {
+    std::unique_ptr<Variant>& slot = m_Variants[(coverage ? 1u : 0u) | (fog ? 2u : 0u)];
+    if (!slot) slot = std::make_unique<Variant>(coverage, fog);
+    return *slot;
 }
 
 void SpriteBatch::SetTexture(GLuint texture, bool alphaOnly) {
@@ -106,9 +128,10 @@ void SpriteBatch::Quad(const pf::Vector3 (&p)[4], const pf::Vector2 (&uv)[4], co
 
 void SpriteBatch::Flush() {
     if (m_Vertices.empty()) return;
-    m_Program.Use();
-    glUniform1i(m_AlphaOnly, m_AlphaTexture ? 1 : 0);
-    m_FogUniforms.Set(m_Fog, m_Blend == Blend::Additive);
+    const Variant& v = Program(m_AlphaTexture, m_Fog.mode != 0);
+    v.program.Use();
+    glUniformMatrix4fv(v.viewProjection, 1, GL_FALSE, m_ViewProjection.m.data());
+    v.fogUniforms.Set(m_Fog, m_Blend == Blend::Additive);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_Texture);
     glEnable(GL_BLEND);

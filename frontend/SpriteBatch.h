@@ -11,6 +11,8 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 
+#include <array>
+#include <memory>
 #include <vector>
 
 namespace fe {
@@ -47,10 +49,17 @@ public:
     void ResetStats() { m_DrawCalls = 0; }
 
 private:
-    GlProgram m_Program;
-    GLint m_ViewProjection = -1;
-    GLint m_AlphaOnly = -1;
-    FogUniforms m_FogUniforms;
+    // Programs by coverage texture and fog, built on first use.
+    struct Variant {
+        Variant(bool coverage, bool fog);
+        GlProgram program;
+        GLint viewProjection = -1;
+        FogUniforms fogUniforms;
+    };
+    Variant& Program(bool coverage, bool fog);
+
+    std::array<std::unique_ptr<Variant>, 4> m_Variants;
+    pf::Matrix4x4 m_ViewProjection = pf::Matrix4x4::Identity();
     FogState m_Fog;
     GLuint m_Vao = 0;
     GLuint m_Vbo = 0;

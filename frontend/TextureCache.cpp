@@ -23,6 +23,9 @@ GLuint UploadRgba(int width, int height, const std::uint8_t* rgba) {
 TextureCache::TextureCache() {
     const std::uint8_t white[4] = {255, 255, 255, 255};
     m_White = UploadRgba(1, 1, white);
+    // One texel: nothing to filter (a software rasterizer pays for every filter step).
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     constexpr int kSpot = 32;
     std::vector<std::uint8_t> spot(kSpot * kSpot * 4, 255);
     for (int y = 0; y < kSpot; ++y)
