@@ -162,10 +162,23 @@ TEST_F(MaterialFixture, CamerasDrawTheirLayersIntoTheirViewportsInDepthOrder) {
     second.SetClearsColor(false);
     second.SetCullingMask(1u << 5);
     second.SetViewportRect({0.5f, 0.f, 0.5f, 1.f});
-    const pixels::Picture p = Draw();
+    pixels::Picture p = Draw();
     EXPECT_TRUE(pixels::Near(Across(p, 0.25f), Color::Red()));
     EXPECT_TRUE(pixels::Near(Across(p, 0.75f), Color::Blue()));
     (void)world;
+
+    // Clearing its own half, the second camera leaves the first one's half alone...
+    second.SetClearsColor(true);
+    second.SetBackgroundColor(Color::Green());
+    second.SetCullingMask(0u);
+    p = Draw();
+    EXPECT_TRUE(pixels::Near(Across(p, 0.25f), Color::Red()));
+    EXPECT_TRUE(pixels::Near(Across(p, 0.75f), Color::Green()));
+    // ...and clearing the whole screen it hides everything drawn before it.
+    second.SetViewportRect({0.f, 0.f, 1.f, 1.f});
+    p = Draw();
+    EXPECT_TRUE(pixels::Near(Across(p, 0.25f), Color::Green()));
+    EXPECT_TRUE(pixels::Near(Across(p, 0.75f), Color::Green()));
 }
 
 TEST_F(MaterialFixture, LinesTextMeshesAndParticlesAppearWhereTheyAre) {
