@@ -5,6 +5,7 @@
 #include "Pixels.h"
 
 #include "platform/input/Input.h"
+#include "platform/ui/UiSystem.h"
 #include "play/csStatic.h"
 #include "scene/MainGameScene.h"
 #include "scene/pitch/PitchDimensions.h"
@@ -22,6 +23,8 @@ TEST(MainMatchRender, AKickedBallAndTheGoalFrameAppearWhereThePlayCameraProjects
     ASSERT_TRUE(frontEnd) << "no offscreen GL context";
     scene::MainGameScene s = scene::BuildMainGame(engine);
     engine.Frame(kFrame);
+    ASSERT_TRUE(engine.Module<pf::UiSystem>().Click("StartButton")) << "the title's start button";
+    engine.RunFrames(60, kFrame);
     // What the stage map's button, the begin panel and the start signal do.
     s.match.hub->SetCurrentMissionSetting(0);
     s.ui->selectSingleRoomInMission();
