@@ -170,11 +170,7 @@ void FrontEnd::Draw() {
     m_Batch->ResetStats();
     m_Target->Bind();
     const int w = m_Target->Width(), h = m_Target->Height();
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glClearColor(0.f, 0.f, 0.f, 1.f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    m_Scene->Draw(m_Engine, w, h);
+    m_Scene->Draw(m_Engine, w, h); // clears the frame
     m_Ui->Draw(m_Engine, w, h);
     m_Gui->Draw(m_Engine.FindModule<pf::ImmediateGui>(), w, h);
     m_BatchCalls = m_Batch->DrawCalls();

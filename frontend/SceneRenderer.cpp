@@ -63,9 +63,28 @@ void SceneRenderer::Draw(pf::Engine& engine, int width, int height) {
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const pf::Camera* a, const pf::Camera* b) { return a->Depth() < b->Depth(); });
 
-    glEnable(GL_SCISSOR_TEST);
-    for (const pf::Camera* c : cameras)
-        DrawCamera(*c, width, height);
+    // A camera that clears the whole screen hides what the cameras before it
+    // drew; when none does, the frame starts black.
+    auto coversScreen = [&](const pf::Camera& c) {
+        const pf::Rect r = c.PixelRect();
+        return c.ClearsColor() && r.XMin() <= 0.f && r.YMin() <= 0.f &&
+               r.XMax() >= static_cast<float>(width) && r.YMax() >= static_cast<float>(height);
+    };
+    std::size_t first = 0;
+    bool covered = false;
+    for (std::size_t i = 0; i < cameras.size(); ++i)
+        if (coversScreen(*cameras[i])) {
+            first = i;
+            covered = true;
+        }
+    glDisable(GL_SCISSOR_TEST);
+    if (!covered) {
+        glDepthMask(GL_TRUE);
+        glClearColor(0.f, 0.f, 0.f, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (std::size_t i = first; i < cameras.size(); ++i)
+        DrawCamera(*cameras[i], width, height);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
@@ -82,18 +101,6 @@ void SceneRenderer::DrawCamera(const pf::Camera& camera, int width, int height) 
     const int x1 = std::clamp(static_cast<int>(std::lround(r.XMax())), 0, width);
     const int y1 = std::clamp(static_cast<int>(std::lround(r.YMax())), 0, height);
     if (x1 <= x0 || y1 <= y0) return;
-    ++m_Stats.cameras;
-    glViewport(x0, y0, x1 - x0, y1 - y0);
-    glScissor(x0, y0, x1 - x0, y1 - y0);
-    glDepthMask(GL_TRUE);
-    if (camera.ClearsColor()) {
-        const pf::Color& bg = camera.BackgroundColor();
-        glClearColor(bg.r, bg.g, bg.b, 1.f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else {
-        glClear(GL_DEPTH_BUFFER_BIT);
-    }
-
     const pf::Transform& t = camera.GetTransform();
     View view;
     view.viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
@@ -105,19 +112,15 @@ void SceneRenderer::DrawCamera(const pf::Camera& camera, int width, int height) 
     const pf::Vector3 forward = rot * pf::Vector3::Forward();
     const std::uint32_t mask = camera.CullingMask();
 
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_BLEND);
-
-    // Opaque meshes; everything else waits for the back-to-front pass.
+    // Opaque meshes first; everything else is drawn back to front after them.
+    m_Opaque.clear();
     m_Blended.clear();
     for (const pf::Renderer* renderer : m_Renderers) {
         if (!InMask(*renderer, mask)) continue;
         const auto* mesh = dynamic_cast<const pf::MeshRenderer*>(renderer);
         const pf::MaterialPtr material = renderer->SharedMaterial();
-        const bool blended = !mesh || (material && StyleOf(material->Shader()).transparent);
-        if (!blended) {
-            DrawMesh(*mesh, view, false);
+        if (mesh && !(material && StyleOf(material->Shader()).transparent)) {
+            m_Opaque.push_back(mesh);
             continue;
         }
         const float distance = pf::Dot(renderer->WorldBounds().center - view.eye, forward);
@@ -128,8 +131,34 @@ void SceneRenderer::DrawCamera(const pf::Camera& camera, int width, int height) 
         const float distance = pf::Dot(p->GetTransform().Position() - view.eye, forward);
         m_Blended.push_back({distance, nullptr, p});
     }
+    // Its depth clear would serve only its own drawing.
+    if (!camera.ClearsColor() && m_Opaque.empty() && m_Blended.empty()) return;
     std::stable_sort(m_Blended.begin(), m_Blended.end(),
                      [](const Blended& a, const Blended& b) { return a.distance > b.distance; });
+
+    ++m_Stats.cameras;
+    glViewport(x0, y0, x1 - x0, y1 - y0);
+    // A whole-screen clear without a scissor is far cheaper for a software rasterizer.
+    if (x0 == 0 && y0 == 0 && x1 == width && y1 == height) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x0, y0, x1 - x0, y1 - y0);
+    }
+    glDepthMask(GL_TRUE);
+    if (camera.ClearsColor()) {
+        const pf::Color& bg = camera.BackgroundColor();
+        glClearColor(bg.r, bg.g, bg.b, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    for (const pf::MeshRenderer* mesh : m_Opaque)
+        DrawMesh(*mesh, view, false);
 
     glDepthMask(GL_FALSE);
     m_Batch.Begin(view.viewProjection, view.fog);

@@ -74,6 +74,7 @@ private:
 
     std::vector<const pf::Renderer*> m_Renderers;             // this frame's visible renderers
     std::vector<const pf::ParticleSystem*> m_ParticleSystems; // with live particles
+    std::vector<const pf::MeshRenderer*> m_Opaque;            // of the camera being drawn
     std::vector<Blended> m_Blended;
     struct CachedText {
         std::string text;
