@@ -2,8 +2,8 @@
 // files, so nothing here throws: a placeholder that is malformed or names a
 // missing argument is copied through as written, where a reader can spot it.
 //
-//   {n}, {n,width}, {n,-width}, {n:spec}   argument n (width pads in code points;
-//                                          spec is accepted and ignored, the
+//   {n}, {n,width}, {n,-width}, {n:fmt}    argument n (width pads in code points;
+//                                          fmt is accepted and ignored, the
 //                                          arguments are already text)
 //   {{ and }}                              literal braces
 #pragma once

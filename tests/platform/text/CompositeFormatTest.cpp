@@ -41,7 +41,7 @@ TEST(CompositeFormat, MalformedOrMissingPlaceholdersPassThrough) {
         {"{-1}", "{-1}"},             // negative index
         {"{0,9999}", "{0,9999}"},     // width out of reason
         {"{99999999}", "{99999999}"}, // index that would overflow
-        {"{0:{0}}", "{0:v}"},         // brace in a format spec: only the inner one formats
+        {"{0:{0}}", "{0:v}"},         // brace after the colon: only the inner one formats
         {"{", "{"},
         {"}", "}"},
     };
