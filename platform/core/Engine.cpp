@@ -364,18 +364,17 @@ SceneObject* Template::Copy(Engine& engine, Transform* parent) const {
 void Engine::AddModule(std::type_index type, std::unique_ptr<EngineModule> module) {
     EngineModule* raw = module.get();
     m_ModuleIndex[type] = raw;
-    auto pos = std::upper_bound(
-        m_ModuleOrder.begin(), m_ModuleOrder.end(), raw,
-        [](EngineModule* a, EngineModule* b) { return a->Order() < b->Order(); });
+    auto pos = std::upper_bound(m_ModuleOrder.begin(), m_ModuleOrder.end(), raw,
+                                [](EngineModule* a, EngineModule* b) { return a->Order() < b->Order(); });
     m_ModuleOrder.insert(pos, raw);
     m_Modules.push_back(std::move(module));
 }
 
-template <class F>
-void Engine::ForEachModule(F&& f) {
+template <class F> void Engine::ForEachModule(F&& f) {
     // A hook may create a module; walk the list as it was when the phase began.
     const std::vector<EngineModule*> modules = m_ModuleOrder;
-    for (EngineModule* m : modules) f(*m);
+    for (EngineModule* m : modules)
+        f(*m);
 }
 
 // ---------------------------------------------------------------- frame

@@ -24,8 +24,8 @@
 #include "presentation/SmoothLookAt.h"
 #include "presentation/csCameraFade.h"
 #include "presentation/csStadium.h"
-#include "scene/match/MatchKeeperAndWall.h"
 #include "scene/match/MatchGoalTargets.h"
+#include "scene/match/MatchKeeperAndWall.h"
 #include "scene/match/MatchPresentation.h"
 #include "scene/pitch/PitchDimensions.h"
 

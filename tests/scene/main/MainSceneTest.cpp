@@ -7,9 +7,9 @@
 
 #include "data/BallDataManager.h"
 #include "data/GoalKeeperDataManager.h"
+#include "data/LocalDate.h"
 #include "data/MemberDataManager.h"
 #include "data/PellimorGooglaBillingManager.h"
-#include "data/LocalDate.h"
 #include "data/PlayerDataManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioDevice.h"
