@@ -13,7 +13,7 @@ packages=(build-essential cmake pkg-config ninja-build
   nlohmann-json3-dev libcpp-httplib-dev libsdl2-dev libsdl2-mixer-dev libimgui-dev libstb-dev
   fonts-noto-core fonts-noto-cjk fonts-thai-tlwg fonts-dejavu-core
   libgl1-mesa-dri libegl-mesa0 libegl1
-  clang libclang-rt-14-dev xvfb)
+  clang clang-format libclang-rt-14-dev xvfb)
 
 missing=()
 for p in "${packages[@]}"; do
