@@ -1,42 +1,13 @@
 #include "platform/audio/AudioAssets.h"
 
-#include "platform/log/EngineLog.h"
-
-#include <string>
-
 namespace pf {
-
-std::filesystem::path DefaultAssetRoot() {
-    return std::filesystem::path(PELLIMOR_SOURCE_DIR) / "assets";
-}
-
-std::optional<std::filesystem::path> ResolveAssetPath(const std::filesystem::path& root,
-                                                      std::string_view relative) {
-    const std::filesystem::path rel{std::string(relative)};
-    bool safe = !relative.empty() && !rel.has_root_path() && relative.find('\0') == std::string_view::npos;
-    for (const auto& part : rel) {
-        if (part == "..") safe = false;
-    }
-    if (!safe) {
-        EngineLog::Warning("audio: refused asset path \"" + std::string(relative) + "\"");
-        return std::nullopt;
-    }
-    return root / rel;
-}
 
 AudioAssets::AudioAssets(AudioDevice& device, std::filesystem::path root)
     : m_Device(&device), m_Root(std::move(root)) {}
 
 std::optional<std::filesystem::path> AudioAssets::FindFile(std::string_view resourcePath) const {
-    const auto base = ResolveAssetPath(m_Root, resourcePath);
-    if (!base) return std::nullopt;
-    for (const char* ext : {".wav", ".ogg"}) {
-        std::filesystem::path file = *base;
-        file += ext;
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(file, ec)) return file;
-    }
-    return std::nullopt;
+    if (!ResolveAssetPath(m_Root, resourcePath)) return std::nullopt; // logs the refusal
+    return FindAssetFile(m_Root, resourcePath, {".wav", ".ogg"});
 }
 
 AudioClipPtr AudioAssets::LoadClip(std::string_view resourcePath) const {

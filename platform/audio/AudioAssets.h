@@ -4,19 +4,13 @@
 #pragma once
 
 #include "platform/audio/AudioClip.h"
+#include "platform/core/AssetPath.h"
 
 #include <filesystem>
 #include <optional>
 #include <string_view>
 
 namespace pf {
-
-// <source tree>/assets; the executable passes its own root instead.
-std::filesystem::path DefaultAssetRoot();
-
-// root/relative when `relative` stays inside root; nullopt (logged) otherwise.
-std::optional<std::filesystem::path> ResolveAssetPath(const std::filesystem::path& root,
-                                                      std::string_view relative);
 
 class AudioAssets {
 public:
